@@ -1,0 +1,28 @@
+#include "component/component.h"
+
+#include <mutex>
+
+#include "runtime/object_factory.h"
+
+namespace brisvane {
+
+const ClassTable& ComponentClasses() {
+  static const ClassTable table = [] {
+    ClassTable t = BuildFrameClassTable();
+    // Each subsystem attaches its pages' own blocks and procedures here.
+    return t;
+  }();
+  return table;
+}
+
+void InstallComponent() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (const PageClass& cls : ComponentClasses()) {
+      const PageClass* row = &cls;
+      RegisterProgId(cls.ProgId(), [row] { return ObjectRef(Page::Create(*row)); });
+    }
+  });
+}
+
+}  // namespace brisvane
