@@ -1,0 +1,45 @@
+// The blocks many pages share, written once and referenced by the class
+// table: the prologue and its variants, the connection block, and the three
+// small frame blocks. The session-writing block of the account pages lives
+// with those pages.
+#ifndef BRISVANE_RUNTIME_FRAME_BLOCKS_H_
+#define BRISVANE_RUNTIME_FRAME_BLOCKS_H_
+
+#include <span>
+#include <string_view>
+
+#include "runtime/page.h"
+
+namespace brisvane {
+
+// InitFunction1 of most pages: copies the arguments into the first
+// properties, sends the no-cache headers, and ends the response with
+// NotLoggedInAlert unless an administrator is logged in.
+void PagePrologue(Page& page, const BlockSpec& spec, std::span<Variant> args);
+
+// The prologue's steps for pages that run them inside their own first
+// block. Each runs inside the caller's trap.
+void CopyParameters(Page& page, std::span<Variant> args);  // step 1
+void SendNoCacheHeaders();                                  // steps 3 to 6
+// Step 7; `admin_session` is the page's Admin_Session property.
+void GuardAdministrator(const Variant& admin_session);
+// Steps 3 to 7 with the prologue's failure rule: a failure is logged with
+// `label` and the page then ends as for a missing login.
+void PrologueChecks(Page& page, const std::string& label);
+
+// Opens the database named by the page property `setting` ("DB" or "QDB")
+// into `conn`, with the connection text in `connstr`; on a failed Open
+// writes ConnectErrorText and ends the response.
+void OpenPageConnection(Page& page, std::string_view setting);
+// InitFunction2 of the pages with a connection; spec.param is the setting.
+void ConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
+
+void EmptyBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
+// Writes the page property spec.param, HTML-encoded.
+void WriteVariableBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
+// Writes the query-string parameter spec.param, HTML-encoded.
+void WriteQueryStringBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
+
+}  // namespace brisvane
+
+#endif  // BRISVANE_RUNTIME_FRAME_BLOCKS_H_
