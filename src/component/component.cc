@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/platform_objects.h"
 #include "runtime/object_factory.h"
 
 namespace brisvane {
@@ -18,6 +19,7 @@ const ClassTable& ComponentClasses() {
 void InstallComponent() {
   static std::once_flag once;
   std::call_once(once, [] {
+    RegisterPlatformObjects();
     for (const PageClass& cls : ComponentClasses()) {
       const PageClass* row = &cls;
       RegisterProgId(cls.ProgId(), [row] { return ObjectRef(Page::Create(*row)); });

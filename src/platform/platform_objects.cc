@@ -1,0 +1,12 @@
+#include "platform/platform_objects.h"
+
+#include "runtime/object_factory.h"
+
+namespace brisvane {
+
+void RegisterPlatformObjects() {
+  // One line per program identifier, e.g.
+  // RegisterProgId("ADODB.Connection", [] { return ObjectRef(...); });
+}
+
+}  // namespace brisvane
