@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/script_error.h"
+#include "runtime/text.h"
 
 namespace brisvane::global {
 namespace {
@@ -122,6 +123,19 @@ CallScope::CallScope(std::shared_ptr<ObjectContext> context)
     : previous_(std::exchange(State().call_context, std::move(context))) {}
 
 CallScope::~CallScope() { State().call_context = std::move(previous_); }
+
+void AssignParameter(const Variant& source, Variant& destination) {
+  try {
+    destination = source;  // an object Variant copies the reference
+  } catch (...) {
+  }
+}
+
+Variant VarLen(const Variant& value) {
+  if (value.IsNull()) return Variant::Null();
+  if (value.IsEmpty()) return Variant(0);
+  return Variant(static_cast<int32_t>(text::Len(CStr(value))));
+}
 
 std::string ComponentFolder() {
   const ModuleState& s = State();

@@ -48,6 +48,15 @@ class CallScope {
   std::shared_ptr<ObjectContext> previous_;
 };
 
+// Copies one argument into a page property: an object by reference, any
+// other value as a copy, so a later change of the caller's variable does not
+// reach the property. Failures are ignored (the destination keeps its value).
+void AssignParameter(const Variant& source, Variant& destination);
+
+// The length in characters of the value's text form: Empty gives 0, Null
+// gives Null. Failures reach the caller.
+Variant VarLen(const Variant& value);
+
 // The folder that holds the error log for this thread's page objects: the
 // folder of the running program unless a test or the host chose another.
 std::string ComponentFolder();
