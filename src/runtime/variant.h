@@ -120,7 +120,7 @@ bool CBool(const Variant& v);
 DateValue CDate(const Variant& v);
 
 // Text form of a number: up to 15 significant digits, no trailing zeros,
-// exponent form outside 1e-5 .. 1e15 ("0.5", "12345", "1E+15", "1E-06").
+// exponent form below 1e-4 and from 1e15 ("0.5", "12345", "1E+15", "1E-05").
 std::string NumberText(double v);
 
 // The numeric test: text with optional blanks around it, a sign, digits with
