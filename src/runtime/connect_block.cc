@@ -47,7 +47,7 @@ void ConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant>) {
 }
 
 void CopyAndConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant> args) {
-  CopyParameters(page, args);
+  CopyParameters(page, SettingsOf(args));
   OpenPageConnection(page, spec.param);
 }
 

@@ -20,7 +20,9 @@ void PagePrologue(Page& page, const BlockSpec& spec, std::span<Variant> args);
 // The prologue's steps for pages that run them inside their own first
 // block. Each runs inside the caller's trap.
 void CopyParameters(Page& page, std::span<Variant> args);  // step 1
-void SendNoCacheHeaders();                                 // steps 3 to 6
+// The first 13 arguments at most: those a settings-only first block copies.
+std::span<Variant> SettingsOf(std::span<Variant> args);
+void SendNoCacheHeaders();  // steps 3 to 6
 // Step 7; `admin_session` is the page's Admin_Session property.
 void GuardAdministrator(const Variant& admin_session);
 // Steps 3 to 7 with the prologue's failure rule: a failure is logged with

@@ -9,6 +9,7 @@
 #include "runtime/frame_blocks.h"
 #include "runtime/global.h"
 #include "runtime/script_error.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane {
 namespace {
@@ -63,8 +64,12 @@ void PrologueChecks(Page& page, const std::string& label) {
   EndAsNotLoggedIn();
 }
 
+std::span<Variant> SettingsOf(std::span<Variant> args) {
+  return args.first(std::min(args.size(), kSiteSettingNames.size()));
+}
+
 void PagePrologue(Page& page, const BlockSpec&, std::span<Variant> args) {
-  CopyParameters(page, args);
+  CopyParameters(page, SettingsOf(args));
   PrologueChecks(page, page.Label("InitFunction1"));
 }
 

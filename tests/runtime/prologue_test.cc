@@ -69,12 +69,17 @@ TEST_F(PrologueTest, NoAdministratorValueEndsThePageWithTheLoginPrompt) {
   EXPECT_TRUE(dir_.LogLines().empty());
 }
 
-TEST_F(PrologueTest, AShortArgumentListStillGuards) {
+TEST_F(PrologueTest, AWrongArgumentListFillsOnlyTheSettingsAndStillGuards) {
   LogIn();
-  auto page = Create(28);
+  auto page = Create(5);
   std::vector<Variant> args = Settings();
+  args.push_back(Variant("not a connection"));
+  EXPECT_EQ(HostCall(*page, "InitFunction1", args), 0);
+  EXPECT_TRUE(page->Prop("conn").IsEmpty());
+
   args.resize(5);  // Admin_Session never arrives
-  EXPECT_EQ(HostCall(*page, "InitFunction1", args), kEndResponseSignal);
+  auto short_list = Create(28);
+  EXPECT_EQ(HostCall(*short_list, "InitFunction1", args), kEndResponseSignal);
   EXPECT_EQ(host_.response->body, kNotLoggedInAlert);
 }
 
