@@ -1,5 +1,6 @@
 #include "platform/platform_objects.h"
 
+#include "platform/ado.h"
 #include "platform/byte_stream.h"
 #include "runtime/object_factory.h"
 
@@ -8,6 +9,7 @@ namespace brisvane {
 void RegisterPlatformObjects() {
   // One line per program identifier, e.g.
   // RegisterProgId("ADODB.Connection", [] { return ObjectRef(...); });
+  ado::RegisterAdoObjects();
   RegisterProgId("ADODB.Stream", [] { return ObjectRef(std::make_shared<ByteStream>()); });
 }
 
