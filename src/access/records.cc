@@ -2,47 +2,37 @@
 
 #include <vector>
 
+#include "platform/ado.h"
 #include "runtime/global.h"
 #include "runtime/object.h"
 
 namespace brisvane::access {
 namespace {
 
-Object& Held(Page& page, std::string_view property) {
-  return *ObjectAs<Object>(page.Prop(property));
-}
+ado::Recordset& Records(Page& page) { return *ObjectAs<ado::Recordset>(page.Prop("rs")); }
 
 }  // namespace
 
 void OpenRecordset(Page& page, std::string_view sql, std::initializer_list<Variant> values,
                    int32_t cursor, int32_t lock) {
-  (void)values;
   page.Prop("rs") = Variant(global::HostServer().CreateObject("adodb.recordset"));
-  Variant args[] = {Variant(sql), page.Prop("conn"), Variant(cursor), Variant(lock)};
-  Held(page, "rs").Invoke("Open", args);
+  const std::vector<Variant> params(values);
+  Records(page).Open(sql, ObjectAs<ado::Connection>(page.Prop("conn")), cursor, lock, params);
 }
 
-bool NoRecord(Page& page) {
-  Object& rs = Held(page, "rs");
-  return CBool(rs.GetProperty("EOF")) && CBool(rs.GetProperty("BOF"));
-}
+bool NoRecord(Page& page) { return Records(page).Eof() && Records(page).Bof(); }
 
-Variant FieldValue(Page& page, std::string_view name) {
-  Variant arg(name);
-  return ValueOf(Held(page, "rs").Invoke("Fields", std::span(&arg, 1)));
-}
+Variant FieldValue(Page& page, std::string_view name) { return Records(page).Value(name); }
 
 void StoreField(Page& page, std::string_view name, const Variant& value) {
-  Variant args[] = {Variant(name), value};
-  Held(page, "rs").Invoke("SetField", args);
+  Records(page).SetValue(name, value);
 }
 
-void UpdateRecord(Page& page) { Held(page, "rs").Invoke("Update", {}); }
+void UpdateRecord(Page& page) { Records(page).Update(); }
 
 void ExecuteStatement(Page& page, std::string_view sql, std::initializer_list<Variant> values) {
-  std::vector<Variant> args{Variant(sql)};
-  args.insert(args.end(), values.begin(), values.end());
-  Held(page, "conn").Invoke("Execute", args);
+  const std::vector<Variant> params(values);
+  ObjectAs<ado::Connection>(page.Prop("conn"))->Execute(sql, params);
 }
 
 void CloseAndDrop(Page& page, std::string_view property) {
