@@ -23,6 +23,7 @@ uint32_t RotateLeft(uint32_t value, int32_t shift) {
 }
 
 int16_t CharacterCode(char32_t ch, int code_page) {
+  if (ch < 0x80) return static_cast<int16_t>(ch);  // the same byte in every ANSI code page
   std::string utf8;
   text::AppendUtf8(&utf8, ch);
   const std::string bytes = codepage::Encode(utf8, code_page);
