@@ -16,20 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The row of inc/code.asp, until the class table carries it.
-const PageClass& CodeClass() {
-  static const ClassTable table = [] {
-    PageClass row;
-    row.number = 1;
-    row.page = "\\admin\\inc\\code.asp";
-    row.blocks.resize(1);
-    row.procedures.push_back({"NumCode"});
-    ClassTable t{row};
-    code_image::AttachCodePage(t);
-    return t;
-  }();
-  return table.front();
-}
+const PageClass& CodeClass() { return *FindClass(ComponentClasses(), 1); }
 
 TEST(VerificationCodeTest, ZeroAndNineComeHalfAsOftenAsTheOtherDigits) {
   std::mt19937 generator(20261219);

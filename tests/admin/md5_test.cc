@@ -60,32 +60,11 @@ TEST(Md5DigestTest, ShiftsAndHexLayout) {
   EXPECT_THROW(md5::RShift(1, -1), ScriptError);
 }
 
-// The row of md5.asp, until the class table carries it.
-const PageClass* DigestClass(int number) {
-  static const ClassTable table = [] {
-    PageClass row;
-    row.number = 2;
-    row.page = "\\admin\\inc\\md5.asp";
-    row.properties = {"m_lOnBits", "m_l2Power"};
-    row.md5_tables = true;
-    row.procedures.push_back({"MD5"});
-    for (const char* name :
-         {"md5_FF", "md5_GG", "md5_HH", "md5_II", "LShift", "RShift", "RotateLeft", "AddUnsigned",
-          "md5_F", "md5_G", "md5_H", "md5_I", "ConvertToWordArray", "WordToHex"}) {
-      row.procedures.push_back({name, nullptr, {}, true});
-    }
-    ClassTable t{row};
-    md5::AttachMd5Procedures(t, 2);
-    return t;
-  }();
-  return FindClass(table, number);
-}
-
 // The digest family as the pages carry it.
 class Md5PageTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    const PageClass* cls = DigestClass(GetParam());
+    const PageClass* cls = FindClass(ComponentClasses(), GetParam());
     ASSERT_NE(cls, nullptr);
     page_ = Page::Create(*cls);
     label_ = cls->page + ", ";
@@ -160,7 +139,7 @@ TEST_P(Md5PageTest, StepUpdatesItsFirstArgument) {
   EXPECT_EQ(static_cast<uint32_t>(CLng(args[0])), 0xefcdab89u + md5::RotateLeft(sum, 7));
 }
 
-INSTANTIATE_TEST_SUITE_P(DigestPages, Md5PageTest, ::testing::Values(2));
+INSTANTIATE_TEST_SUITE_P(DigestPages, Md5PageTest, ::testing::Values(2, 13, 18));
 
 }  // namespace
 }  // namespace brisvane
