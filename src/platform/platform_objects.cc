@@ -2,6 +2,8 @@
 
 #include "platform/ado.h"
 #include "platform/byte_stream.h"
+#include "platform/reg_exp.h"
+#include "platform/xml_http.h"
 #include "runtime/object_factory.h"
 
 namespace brisvane {
@@ -11,6 +13,8 @@ void RegisterPlatformObjects() {
   // RegisterProgId("ADODB.Connection", [] { return ObjectRef(...); });
   ado::RegisterAdoObjects();
   RegisterProgId("ADODB.Stream", [] { return ObjectRef(std::make_shared<ByteStream>()); });
+  RegisterXmlHttpObjects();
+  RegisterRegExpObjects();
 }
 
 }  // namespace brisvane

@@ -1,0 +1,50 @@
+// Small steps the gathering test and run pages share: reading the query,
+// writing, the no-data test, the run's end test and the values that go
+// into a chaining address.
+#ifndef BRISVANE_GATHERING_RUN_COMMON_H_
+#define BRISVANE_GATHERING_RUN_COMMON_H_
+
+#include <string>
+#include <string_view>
+
+#include "runtime/page.h"
+#include "runtime/variant.h"
+
+namespace brisvane::gathering {
+
+// The test keyword, used when a run or test is asked without one.
+inline constexpr std::string_view kTestKeyword = "蓝橙舟";
+inline constexpr std::string_view kNoDataText = "找不到相关数据";
+// A run page waits this long before it asks for its next page or id.
+inline constexpr std::string_view kChainDelayMs = "1000";
+
+// The query-string value; `fallback` when it is empty.
+std::string QueryText(std::string_view name, std::string_view fallback = {});
+void Write(std::string_view text);
+
+// True when `marker` occurs in the fetched `html`. An empty page holds no
+// marker; an empty marker is in every other page.
+bool HoldsNoDataMarker(std::string_view html, std::string_view marker, bool exact_case);
+
+// Where a run stands with the current and the last page or id: the texts
+// are the query's. Equal texts, or equal numbers (so "07" ends a run that
+// counted to 7), make the last request; a current number beyond the last
+// one leaves nothing to gather. Texts that are no numbers are left to the
+// arithmetic that follows, which fails on them.
+enum class RunPosition { kMore, kLast, kBeyond };
+RunPosition PositionOf(const std::string& current, const std::string& last);
+
+// A value for a chaining or completion address: URL-encoded in the code
+// page the next request is read in (the session's), then escaped for the
+// script string it stands in.
+std::string AddressValue(std::string_view value);
+
+// "Running page N" and the pages or ids still waiting.
+void WriteProgress(const std::string& current, const std::string& last);
+
+// Closes the page's connection and drops it.
+void CloseConnection(Page& page);
+
+}  // namespace brisvane::gathering
+
+#endif  // BRISVANE_GATHERING_RUN_COMMON_H_

@@ -1,0 +1,137 @@
+// The ID-range gathering test page (gather_id_web_verify.asp) and run page
+// (gather_id_db_ok.asp): their first blocks, which take the settings and
+// the chosen rule's values, fetch the page of each id and cut its title and
+// description.
+#include <string>
+#include <vector>
+
+#include "gathering/run_common.h"
+#include "gathering/run_list_items.h"
+#include "gathering/run_pages.h"
+#include "gathering/run_store.h"
+#include "platform/ado.h"
+#include "runtime/answers.h"
+#include "runtime/encoding.h"
+#include "runtime/frame_blocks.h"
+#include "runtime/global.h"
+#include "runtime/text.h"
+
+namespace brisvane::gathering {
+namespace {
+
+constexpr int32_t kTestScriptTimeout = 999999;
+constexpr int32_t kRunScriptTimeout = 9999999;
+
+std::string CutBetween(Page& page, std::string_view start, std::string_view end) {
+  std::vector<Variant> args = {page.Prop("Html"), page.Prop(start), page.Prop(end)};
+  Variant cut = page.Call("GetText", args);
+  return CStr(page.Call("filtration", cut));
+}
+
+// Fetches the page of id `id` into G_Url and Html and cuts its texts;
+// false when the page has no data.
+bool GatherId(Page& page, const std::string& id) {
+  page.Prop("G_Url") = Variant(text::Replace(PropText(page, "Gather_Url"), "[id]", id));
+  Variant address = page.Prop("G_Url");
+  page.Prop("Html") = page.Call("GetHTTPPage", address);
+  if (HoldsNoDataMarker(PropText(page, "Html"), PropText(page, "Error_Html"), true)) return false;
+  page.Prop("TitleText") = Variant(CutBetween(page, "Title_Start", "Title_End"));
+  if (!PropText(page, "Content_Start").empty()) {
+    page.Prop("ContentText") = Variant(CutBetween(page, "Content_Start", "Content_End"));
+  } else {
+    page.Prop("ContentText") = page.Prop("TitleText");
+  }
+  return true;
+}
+
+void ForgetId(Page& page) {
+  for (std::string_view name : {"G_Url", "Html", "TitleText", "ContentText"}) {
+    page.Prop(name) = Variant("");
+  }
+}
+
+void WriteTestId(Page& page, bool has_data) {
+  const std::string address = HtmlEncode(PropText(page, "G_Url"));
+  if (!has_data) {
+    Write(std::string(kNoDataText) + "<br>" + address + "<br><br>");
+    return;
+  }
+  Write(HtmlEncode(PropText(page, "TitleText")) + "<br>");
+  Write(HtmlEncode(PropText(page, "ContentText")) + "<br>");
+  Write(address + "<br><br>");
+}
+
+// The last request records the run's range in its rule: the first id (the
+// last one less the ids handled before), " - " and the last id.
+void RecordRange(Page& page) {
+  const std::string last = PropText(page, "ID_End");
+  const double first = CDbl(Variant(last)) - CDbl(ValueOf(page.Prop("DB_Num")));
+  const std::vector<Variant> params = {Variant(NumberText(first) + " - " + last), page.Prop("id")};
+  ObjectAs<ado::Connection>(page.Prop("conn"))
+      ->Execute("update gather_id_web set range=? where id=?", params);
+}
+
+void WriteNoData(const std::string& id) { Write("<br>第 " + HtmlEncode(id) + " 页找不到相关数据"); }
+
+std::string ChainingScript(Page& page) {
+  const double next = CDbl(ValueOf(page.Prop("ID_Start"))) + 1;
+  const double handled = CDbl(ValueOf(page.Prop("DB_Num"))) + 1;
+  return "<Script Language='JavaScript'>function Next_Page(){window.opener=null;"
+         "location.replace('gather_id_db_ok.asp?ID=" +
+         AddressValue(PropText(page, "id")) + "&ID_Start=" + NumberText(next) +
+         "&DB_Num=" + NumberText(handled) + "&ID_End=" + AddressValue(PropText(page, "ID_End")) +
+         "');}setTimeout('Next_Page()'," + std::string(kChainDelayMs) + ")</Script>";
+}
+
+}  // namespace
+
+void IdTestBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
+  CopyParameters(page, args);
+  PrologueChecks(page, page.Label("InitFunction1"));
+  if (QueryText("Action") != "ok") return;
+  global::HostServer().SetScriptTimeout(kTestScriptTimeout);
+  page.Prop("ID_Start") = Variant(QueryText("ID_Start"));
+  page.Prop("ID_End") = Variant(QueryText("ID_End"));
+  const double first = CDbl(ValueOf(page.Prop("ID_Start")));
+  const double last = CDbl(ValueOf(page.Prop("ID_End")));
+  for (double n = first; n <= last; n += 1) {
+    page.Prop("N") = Variant(n);
+    WriteTestId(page, GatherId(page, NumberText(n)));
+    ForgetId(page);
+  }
+}
+
+void IdRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
+  CopyParameters(page, args);
+  PrologueChecks(page, page.Label("InitFunction1"));
+  OpenPageConnection(page, "DB");
+  global::HostServer().SetScriptTimeout(kRunScriptTimeout);
+  page.Prop("id") = Variant(QueryText("ID"));
+  page.Prop("ID_Start") = Variant(QueryText("ID_Start"));
+  page.Prop("ID_End") = Variant(QueryText("ID_End"));
+  page.Prop("DB_Num") = Variant(QueryText("DB_Num", "0"));
+  const std::string current = PropText(page, "ID_Start");
+  const RunPosition position = PositionOf(current, PropText(page, "ID_End"));
+  if (position == RunPosition::kLast) RecordRange(page);
+  if (position != RunPosition::kMore) {
+    Write(GatherCompleteAlert("gather_id_db.asp", AddressValue(PropText(page, "id"))));
+  }
+  if (position == RunPosition::kBeyond) {
+    CloseConnection(page);
+    return;
+  }
+  WriteProgress(current, PropText(page, "ID_End"));
+  if (GatherId(page, current)) {
+    page.Prop("G_Url") = Variant(WithoutHttp(PropText(page, "G_Url")));
+    GatheredItem item{PropText(page, "TitleText"), PropText(page, "ContentText"),
+                      PropText(page, "G_Url")};
+    if (!StoreGatheredItem(page, item)) WriteNoData(current);
+  } else {
+    WriteNoData(current);
+  }
+  ForgetId(page);
+  CloseConnection(page);
+  if (position == RunPosition::kMore) Write(ChainingScript(page));
+}
+
+}  // namespace brisvane::gathering

@@ -1,0 +1,119 @@
+// The list-page gathering test page (gather_list_web_verify.asp) and run
+// page (gather_list_db_ok.asp): their first blocks, which take the settings
+// and the chosen rule's values, fetch result pages and cut their items.
+#include <string>
+
+#include "gathering/run_common.h"
+#include "gathering/run_list_items.h"
+#include "gathering/run_pages.h"
+#include "gathering/run_store.h"
+#include "runtime/answers.h"
+#include "runtime/encoding.h"
+#include "runtime/frame_blocks.h"
+#include "runtime/global.h"
+
+namespace brisvane::gathering {
+namespace {
+
+constexpr int32_t kListScriptTimeout = 9999999;
+
+// Keyword, the keyword as it goes into the address, and the page range.
+void PrepareListGathering(Page& page, bool run) {
+  global::HostServer().SetScriptTimeout(kListScriptTimeout);
+  if (run) page.Prop("id") = Variant(QueryText("ID"));
+  page.Prop("Keyword") = Variant(QueryText("keyword", kTestKeyword));
+  if (PropText(page, "Charset") == "utf-8") {
+    Variant keyword = page.Prop("Keyword");
+    const Variant result = page.Call("GBToUTF8", keyword);
+    page.Prop("Word") = Variant(global::HostServer().URLEncode(CStr(ValueOf(result))));
+  } else {
+    page.Prop("Word") = page.Prop("Keyword");
+  }
+  global::HostSession().SetCodePage(936);
+  page.Prop("Page_Start") = Variant(QueryText("Page_Start", "1"));
+  page.Prop("Page_End") = Variant(QueryText("Page_End", "1"));
+}
+
+// Fetches result page `p` into G_Url and Html; false when it has no data.
+bool FetchResultPage(Page& page, const Variant& p) {
+  page.Prop("G_Url") = Variant(ResultPageAddress(page, p));
+  Variant address = page.Prop("G_Url");
+  page.Prop("Html") = page.Call("GetHTTPPage", address);
+  return !HoldsNoDataMarker(PropText(page, "Html"), PropText(page, "Error_Html"), false);
+}
+
+void WriteTestItem(Page& page) {
+  const std::string image = PropText(page, "ImageText");
+  if (!image.empty()) {
+    Write("<img src='http://" + HtmlEncode(image) +
+          "' width='120' height='90' onerror=\"src='../image/image.gif'\"><br>");
+  }
+  Write(HtmlEncode(PropText(page, "TitleText")) + "<br>");
+  Write(HtmlEncode(PropText(page, "ContentText")) + "<br>");
+  Write(HtmlEncode(PropText(page, "UrlText")) + "<br><br>");
+}
+
+void StoreListItem(Page& page) {
+  page.Prop("UrlText") = Variant(WithoutHttp(PropText(page, "UrlText")));
+  GatheredItem item;
+  item.title = PropText(page, "TitleText");
+  item.content = PropText(page, "ContentText");
+  item.url = PropText(page, "UrlText");
+  item.has_image = true;
+  item.image = PropText(page, "ImageText");
+  StoreGatheredItem(page, item);
+}
+
+std::string ChainingScript(Page& page) {
+  const double next = CDbl(ValueOf(page.Prop("Page_Start"))) + 1;
+  return "<Script Language='JavaScript'>function Next_Page(){window.opener=null;"
+         "location.replace('gather_list_db_ok.asp?ID=" +
+         AddressValue(PropText(page, "id")) +
+         "&Keyword=" + AddressValue(PropText(page, "Keyword")) + "&Page_Start=" + NumberText(next) +
+         "&Page_End=" + AddressValue(PropText(page, "Page_End")) + "');}setTimeout('Next_Page()'," +
+         std::string(kChainDelayMs) + ")</Script>";
+}
+
+}  // namespace
+
+void ListTestBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
+  CopyParameters(page, args);
+  PrologueChecks(page, page.Label("InitFunction1"));
+  PrepareListGathering(page, false);
+  const double first = CDbl(ValueOf(page.Prop("Page_Start")));
+  const double last = CDbl(ValueOf(page.Prop("Page_End")));
+  for (double n = first; n <= last; n += 1) {
+    page.Prop("N") = Variant(n);
+    if (!FetchResultPage(page, page.Prop("N"))) {
+      Write(kNoDataText);
+      continue;
+    }
+    CutListItems(page, [&page] { WriteTestItem(page); });
+  }
+}
+
+void ListRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
+  CopyParameters(page, args);
+  PrologueChecks(page, page.Label("InitFunction1"));
+  OpenPageConnection(page, "DB");
+  PrepareListGathering(page, true);
+  const std::string current = PropText(page, "Page_Start");
+  const RunPosition position = PositionOf(current, PropText(page, "Page_End"));
+  if (position != RunPosition::kMore) {
+    Write(GatherCompleteAlert("gather_list_db.asp", AddressValue(PropText(page, "id"))));
+  }
+  if (position == RunPosition::kBeyond) {
+    CloseConnection(page);
+    return;
+  }
+  WriteProgress(current, PropText(page, "Page_End"));
+  if (FetchResultPage(page, page.Prop("Page_Start"))) {
+    CutListItems(page, [&page] { StoreListItem(page); });
+  } else {
+    Write("<br>第 " + HtmlEncode(current) + " 页找不到相关数据");
+  }
+  CloseConnection(page);
+  if (position == RunPosition::kMore) Write(ChainingScript(page));
+}
+
+}  // namespace brisvane::gathering

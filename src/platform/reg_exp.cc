@@ -1,0 +1,164 @@
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include "platform/reg_exp.h"
+
+#include <pcre2.h>
+
+#include <mutex>
+
+#include "runtime/object_factory.h"
+#include "runtime/script_error.h"
+#include "runtime/text.h"
+
+namespace brisvane {
+namespace {
+
+constexpr const char* kSource = "VBScript.RegExp";
+
+std::mutex limits_mutex;
+RegExpLimits limits_setting;
+
+std::string ErrorText(int code) {
+  PCRE2_UCHAR buffer[256];
+  if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0)
+    return "error " + std::to_string(code);
+  return reinterpret_cast<const char*>(buffer);
+}
+
+struct CodeDeleter {
+  void operator()(pcre2_code* c) const { pcre2_code_free(c); }
+};
+struct MatchDataDeleter {
+  void operator()(pcre2_match_data* m) const { pcre2_match_data_free(m); }
+};
+struct ContextDeleter {
+  void operator()(pcre2_match_context* m) const { pcre2_match_context_free(m); }
+};
+struct JitStackDeleter {
+  void operator()(pcre2_jit_stack* s) const { pcre2_jit_stack_free(s); }
+};
+
+using Code = std::unique_ptr<pcre2_code, CodeDeleter>;
+
+Code Compile(const std::string& pattern, bool ignore_case) {
+  uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+  if (ignore_case) options |= PCRE2_CASELESS;
+  int error = 0;
+  PCRE2_SIZE offset = 0;
+  Code code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options,
+                          &error, &offset, nullptr));
+  if (!code) {
+    RaisePlatform("Syntax error in regular expression at offset " + std::to_string(offset) + ": " +
+                      ErrorText(error),
+                  kSource);
+  }
+  // Without JIT the interpreter runs under the same limits.
+  pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE);
+  return code;
+}
+
+// Steps one character forward from `at` (an empty match must not repeat).
+size_t NextCharacter(std::string_view subject, size_t at) {
+  if (at >= subject.size()) return at + 1;
+  return at + text::SequenceLength(static_cast<unsigned char>(subject[at]));
+}
+
+}  // namespace
+
+RegExpLimits CurrentRegExpLimits() {
+  std::lock_guard lock(limits_mutex);
+  return limits_setting;
+}
+
+void SetRegExpLimits(const RegExpLimits& limits) {
+  std::lock_guard lock(limits_mutex);
+  limits_setting = limits;
+}
+
+Variant RegExpMatch::GetProperty(std::string_view name) {
+  if (NamesEqual(name, "Value")) return Variant(value_);
+  if (NamesEqual(name, "FirstIndex")) return Variant(first_index_);
+  if (NamesEqual(name, "Length")) return Variant(length_);
+  RaiseRuntime(kErrNoMember);
+}
+
+const std::shared_ptr<RegExpMatch>& RegExpMatches::Item(int32_t index) const {
+  if (index < 0 || index >= Count()) RaiseRuntime(kErrInvalidCall);
+  return items_[static_cast<size_t>(index)];
+}
+
+Variant RegExpMatches::Invoke(std::string_view name, std::span<Variant> args) {
+  if (NamesEqual(name, "Count") && args.empty()) return Variant(Count());
+  if ((NamesEqual(name, "Item") || name.empty()) && args.size() == 1) {
+    return Variant(Item(CLng(ValueOf(args[0]))));
+  }
+  RaiseRuntime(kErrNoMember);
+}
+
+std::shared_ptr<RegExpMatches> RegExp::Execute(std::string_view subject) const {
+  const Code code = Compile(pattern_, ignore_case_);
+  const RegExpLimits limits = CurrentRegExpLimits();
+  std::unique_ptr<pcre2_match_data, MatchDataDeleter> data(
+      pcre2_match_data_create_from_pattern(code.get(), nullptr));
+  std::unique_ptr<pcre2_match_context, ContextDeleter> context(pcre2_match_context_create(nullptr));
+  std::unique_ptr<pcre2_jit_stack, JitStackDeleter> stack(
+      pcre2_jit_stack_create(32 * 1024, 1024 * 1024, nullptr));
+  if (!data || !context || !stack) RaisePlatform("Out of memory", kSource);
+  pcre2_set_match_limit(context.get(), limits.match_limit);
+  pcre2_set_depth_limit(context.get(), limits.depth_limit);
+  pcre2_jit_stack_assign(context.get(), nullptr, stack.get());
+
+  std::vector<std::shared_ptr<RegExpMatch>> found;
+  const auto* bytes = reinterpret_cast<PCRE2_SPTR>(subject.data());
+  size_t from = 0;
+  size_t counted_bytes = 0, counted_chars = 0;  // characters before counted_bytes
+  while (from <= subject.size()) {
+    const int rc =
+        pcre2_match(code.get(), bytes, subject.size(), from, 0, data.get(), context.get());
+    if (rc == PCRE2_ERROR_NOMATCH) break;
+    if (rc < 0) RaisePlatform("Regular expression failed: " + ErrorText(rc), kSource);
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
+    const size_t start = ovector[0], end = ovector[1];
+    counted_chars += text::Len(subject.substr(counted_bytes, start - counted_bytes));
+    counted_bytes = start;
+    const std::string value(subject.substr(start, end - start));
+    found.push_back(std::make_shared<RegExpMatch>(value, static_cast<int32_t>(counted_chars),
+                                                  static_cast<int32_t>(text::Len(value))));
+    if (!global_) break;
+    from = end > start ? end : NextCharacter(subject, end);
+  }
+  return std::make_shared<RegExpMatches>(std::move(found));
+}
+
+Variant RegExp::Invoke(std::string_view name, std::span<Variant> args) {
+  if (NamesEqual(name, "Execute")) {
+    if (args.size() != 1) RaiseRuntime(kErrWrongArgCount);
+    return Variant(Execute(CStr(ValueOf(args[0]))));
+  }
+  if (args.empty()) return GetProperty(name);
+  RaiseRuntime(kErrNoMember);
+}
+
+Variant RegExp::GetProperty(std::string_view name) {
+  if (NamesEqual(name, "Pattern")) return Variant(pattern_);
+  if (NamesEqual(name, "Global")) return Variant(global_);
+  if (NamesEqual(name, "IgnoreCase")) return Variant(ignore_case_);
+  RaiseRuntime(kErrNoMember);
+}
+
+void RegExp::LetProperty(std::string_view name, const Variant& value) {
+  if (NamesEqual(name, "Pattern")) {
+    SetPattern(CStr(ValueOf(value)));
+  } else if (NamesEqual(name, "Global")) {
+    SetGlobal(CBool(ValueOf(value)));
+  } else if (NamesEqual(name, "IgnoreCase")) {
+    SetIgnoreCase(CBool(ValueOf(value)));
+  } else {
+    RaiseRuntime(kErrNoMember);
+  }
+}
+
+void RegisterRegExpObjects() {
+  RegisterProgId("VBScript.RegExp", [] { return ObjectRef(std::make_shared<RegExp>()); });
+}
+
+}  // namespace brisvane
