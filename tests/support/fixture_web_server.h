@@ -1,0 +1,93 @@
+// A small web server for tests, in the test process on 127.0.0.1 with an
+// ephemeral port: fixed pages by path (any bytes, any status), redirects,
+// and handlers of a test's own. It records the address of every request.
+// Only tests that link cpp-httplib include this header.
+#ifndef BRISVANE_TESTS_SUPPORT_FIXTURE_WEB_SERVER_H_
+#define BRISVANE_TESTS_SUPPORT_FIXTURE_WEB_SERVER_H_
+
+#include <httplib.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace brisvane::testing {
+
+class FixtureWebServer {
+ public:
+  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+  FixtureWebServer() {
+    server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+      Handler handler;
+      {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(req.target);
+        auto it = handlers_.find(req.path);
+        if (it != handlers_.end()) handler = it->second;
+      }
+      if (handler) {
+        handler(req, res);
+      } else {
+        res.status = 404;
+        res.set_content("not found", "text/plain");
+      }
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~FixtureWebServer() {
+    server_.stop();
+    thread_.join();
+  }
+  FixtureWebServer(const FixtureWebServer&) = delete;
+  FixtureWebServer& operator=(const FixtureWebServer&) = delete;
+
+  void Handle(const std::string& path, Handler handler) {
+    std::lock_guard lock(mutex_);
+    handlers_[path] = std::move(handler);
+  }
+  // `body` holds the bytes as sent, in whatever encoding the test chose.
+  void Page(const std::string& path, std::string body, int status = 200,
+            std::string content_type = "text/html") {
+    Handle(path, [body = std::move(body), status, content_type](const httplib::Request&,
+                                                                httplib::Response& res) {
+      res.status = status;
+      res.set_content(body, content_type.c_str());
+    });
+  }
+  void Redirect(const std::string& path, std::string location, int status = 302) {
+    Handle(path, [location = std::move(location), status](const httplib::Request&,
+                                                          httplib::Response& res) {
+      res.status = status;
+      res.set_header("Location", location);
+    });
+  }
+
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  // Without the scheme, as the gatherers store addresses.
+  std::string HostAndPort() const { return "127.0.0.1:" + std::to_string(port_); }
+  // The request targets (path and query as sent), in arrival order.
+  std::vector<std::string> Requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::map<std::string, Handler> handlers_;
+  std::vector<std::string> requests_;
+};
+
+}  // namespace brisvane::testing
+
+#endif  // BRISVANE_TESTS_SUPPORT_FIXTURE_WEB_SERVER_H_
