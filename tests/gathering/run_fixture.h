@@ -1,0 +1,167 @@
+// Page tests of the gathering test and run pages: the installed component,
+// an in-memory host on a temporary site with a real site database, and a
+// fixture web server on 127.0.0.1 that plays the gathered site.
+#ifndef BRISVANE_TESTS_GATHERING_RUN_FIXTURE_H_
+#define BRISVANE_TESTS_GATHERING_RUN_FIXTURE_H_
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "component/component.h"
+#include "platform/code_page.h"
+#include "runtime/encoding.h"
+#include "runtime/global.h"
+#include "runtime/object_factory.h"
+#include "runtime/page.h"
+#include "runtime/script_error.h"
+#include "runtime/site_settings.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/fixture_web_server.h"
+#include "tests/support/test_database.h"
+
+namespace brisvane::testing {
+
+inline constexpr const char* kGatherAdminKey = "Brisvane_Admin";
+
+// Like the real host, the server URL-encodes in the response's code page,
+// which GBToUTF8 switches to UTF-8.
+class GatheringServer : public FakeServer {
+ public:
+  GatheringServer(std::string root, const FakeHost* host)
+      : FakeServer(std::move(root), "admin", host->session.get()), host_(host) {}
+  std::string URLEncode(std::string_view text) const override {
+    return UrlEncode(text, host_->response->code_page);
+  }
+
+ private:
+  const FakeHost* host_;
+};
+
+// A list rule's values by name, as the include file hands them over.
+struct ListRule {
+  std::map<std::string, std::string> values;
+  std::string& operator[](const std::string& name) { return values[name]; }
+};
+
+class GatheringRunTest : public ::testing::Test {
+ protected:
+  GatheringRunTest() {
+    InstallComponent();
+    std::filesystem::create_directories(site_ + "/admin");
+    db_ = MakeDatabase(site_, "data/site.mdb", SchemaDatabase::kSite);
+    server_ = std::make_shared<GatheringServer>(site_, &host_);
+    host_.server = server_;
+  }
+  void SetUp() override {
+    host_.session->Set(kGatherAdminKey, Variant("admin"));
+    Bind();
+  }
+  void TearDown() override {
+    global::ClearLastPageObject();
+    scope_.reset();
+  }
+
+  // A further request of the same session, with the given query.
+  void NextRequest(const std::vector<std::pair<std::string, std::string>>& query = {}) {
+    global::ClearLastPageObject();
+    scope_.reset();
+    host_.NextRequest();
+    for (const auto& [name, value] : query) host_.request->query.Add(name, value);
+    Bind();
+  }
+  // The query of a chaining or completion address, decoded as the host
+  // decodes the next request (in the session's code page).
+  void FollowAddress(const std::string& address) {
+    std::vector<std::pair<std::string, std::string>> query;
+    const size_t q = address.find('?');
+    std::string rest = q == std::string::npos ? "" : address.substr(q + 1);
+    while (!rest.empty()) {
+      const size_t amp = rest.find('&');
+      const std::string pair = rest.substr(0, amp);
+      const size_t eq = pair.find('=');
+      query.emplace_back(
+          PercentDecode(pair.substr(0, eq)),
+          codepage::Decode(PercentDecode(pair.substr(eq + 1)), host_.session->code_page));
+      rest = amp == std::string::npos ? "" : rest.substr(amp + 1);
+    }
+    NextRequest(query);
+  }
+
+  std::shared_ptr<Page> Create(int number) {
+    return std::dynamic_pointer_cast<Page>(
+        CreateObjectByProgId("Brisvane.Class" + std::to_string(number)));
+  }
+  static std::vector<Variant> Settings() {
+    return {"Site",
+            "/",
+            "data/site.mdb",
+            "data/save.mdb",
+            "data/keyword.mdb",
+            1,
+            1,
+            kGatherAdminKey,
+            "q",
+            "n",
+            0,
+            "w",
+            "f"};
+  }
+  template <size_t N>
+  static std::vector<Variant> Arguments(const std::array<std::string_view, N>& names,
+                                        std::map<std::string, std::string> values) {
+    std::vector<Variant> args = Settings();
+    for (std::string_view name : names) args.emplace_back(values[std::string(name)]);
+    return args;
+  }
+  // InitFunction1 as the host page calls it; the error number that reached
+  // the host page (0 for a normal return).
+  static int32_t HostCall(Page& page, std::string_view name, std::vector<Variant> args = {}) {
+    try {
+      page.Invoke(name, args);
+    } catch (const ScriptError& e) {
+      return e.number();
+    }
+    return 0;
+  }
+  int32_t RunListPage(int number, const ListRule& rule) {
+    auto page = Create(number);
+    return HostCall(*page, "InitFunction1", Arguments(kListRuleValueNames, rule.values));
+  }
+  int32_t RunIdPage(int number, std::map<std::string, std::string> rule) {
+    auto page = Create(number);
+    return HostCall(*page, "InitFunction1", Arguments(kIdRuleValueNames, std::move(rule)));
+  }
+
+  const std::string& Body() const { return host_.response->body; }
+  // The address a chaining or completion script replaces the page with.
+  std::string ReplacedBy() const {
+    const std::string mark = "location.replace('";
+    const size_t at = Body().rfind(mark);
+    if (at == std::string::npos) return "";
+    const size_t from = at + mark.size();
+    return Body().substr(from, Body().find('\'', from) - from);
+  }
+
+  TempDir dir_;
+  std::string site_ = dir_.path() + "/site";
+  FakeHost host_{site_};
+  std::shared_ptr<GatheringServer> server_;
+  std::string db_;
+  FixtureWebServer web_;
+
+ private:
+  void Bind() {
+    host_.context->items["Server"] = server_;
+    scope_ = host_.Bind();
+  }
+  std::unique_ptr<global::CallScope> scope_;
+};
+
+}  // namespace brisvane::testing
+
+#endif  // BRISVANE_TESTS_GATHERING_RUN_FIXTURE_H_
