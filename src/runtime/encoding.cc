@@ -13,6 +13,8 @@ std::string HtmlEncode(std::string_view text) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
+      // Pages put encoded values into attributes quoted either way.
+      case '\'': out += "&#39;"; break;
       default: out += c;
     }
   }
@@ -74,8 +76,9 @@ std::string ScriptStringEscape(std::string_view text) {
       case '\r': out += "\\r"; break;
       case '\n': out += "\\n"; break;
       case '<':
-        // "</script>" would end the element whatever the string says.
-        out += (i + 1 < text.size() && text[i + 1] == '/') ? "\\x3C" : "<";
+        // "</script>" would end the element whatever the string says, and
+        // "<!--" changes how the element's end is found.
+        out += "\\x3C";
         break;
       default:
         // U+2028 and U+2029 end a line inside a script string.

@@ -9,7 +9,8 @@
 
 namespace brisvane {
 
-// &, <, > and " as character references.
+// &, <, >, " and the apostrophe as character references (the apostrophe
+// too, so an encoded value is safe between single-quoted attribute marks).
 std::string HtmlEncode(std::string_view text);
 
 // The text's bytes in the code page, percent-encoded: letters and digits
@@ -19,8 +20,8 @@ std::string UrlEncode(std::string_view text, int code_page);
 std::string PercentDecode(std::string_view text);
 
 // For a single-quoted string in a script element: backslash, apostrophe,
-// double quote, CR, LF, U+2028/U+2029 and "</" (so "</script>" cannot close
-// the element) are written as escapes.
+// double quote, CR, LF, U+2028/U+2029 and every "<" (so "</script>" cannot
+// close the element) are written as escapes.
 std::string ScriptStringEscape(std::string_view text);
 
 }  // namespace brisvane

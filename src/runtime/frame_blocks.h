@@ -20,12 +20,18 @@ void PagePrologue(Page& page, const BlockSpec& spec, std::span<Variant> args);
 // The prologue's steps for pages that run them inside their own first
 // block. Each runs inside the caller's trap.
 void CopyParameters(Page& page, std::span<Variant> args);  // step 1
-void SendNoCacheHeaders();                                  // steps 3 to 6
+// The first 13 arguments at most: those a settings-only first block copies.
+std::span<Variant> SettingsOf(std::span<Variant> args);
+void SendNoCacheHeaders();  // steps 3 to 6
 // Step 7; `admin_session` is the page's Admin_Session property.
 void GuardAdministrator(const Variant& admin_session);
 // Steps 3 to 7 with the prologue's failure rule: a failure is logged with
 // `label` and the page then ends as for a missing login.
 void PrologueChecks(Page& page, const std::string& label);
+
+// InitFunction1 of a page that runs the prologue's checks without taking
+// the settings (its Admin_Session property is put by the host page).
+void GuardBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
 
 // Opens the database named by the page property `setting` ("DB" or "QDB")
 // into `conn`, with the connection text in `connstr`; on a failed Open
@@ -33,6 +39,11 @@ void PrologueChecks(Page& page, const std::string& label);
 void OpenPageConnection(Page& page, std::string_view setting);
 // InitFunction2 of the pages with a connection; spec.param is the setting.
 void ConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
+
+// InitFunction1 of the login page: copies the settings (no headers, no
+// guard: the visitor is not logged in yet) and opens the database named by
+// spec.param.
+void CopyAndConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
 
 void EmptyBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
 // Writes the page property spec.param, HTML-encoded.

@@ -1,0 +1,54 @@
+// The connection block: opens the site or keyword database named by a
+// setting, through the platform's connection object, into `conn`.
+#include <exception>
+#include <string>
+
+#include "runtime/answers.h"
+#include "runtime/frame_blocks.h"
+#include "runtime/global.h"
+#include "runtime/script_error.h"
+
+namespace brisvane {
+namespace {
+
+constexpr std::string_view kConnectionProgId = "ADODB.CONNECTION";
+
+// "DBQ=" + the file's path + the driver entries. The setting is relative to
+// the site folder, which lies above the requesting page's folder.
+std::string ConnectionString(const Variant& setting) {
+  std::string text = "DBQ=";
+  text += global::HostServer().MapPath("../" + CStr(setting));
+  text += ";DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)};";
+  return text;
+}
+
+}  // namespace
+
+void OpenPageConnection(Page& page, std::string_view setting) {
+  page.Prop("connstr") = Variant(ConnectionString(page.Prop(setting)));
+  page.Prop("conn") = Variant(global::HostServer().CreateObject(kConnectionProgId));
+  Variant argument = page.Prop("connstr");
+  try {
+    ObjectAs<Object>(page.Prop("conn"))->Invoke("Open", std::span(&argument, 1));
+    return;
+  } catch (const ScriptError& e) {
+    if (e.IsEndResponse()) throw;
+  } catch (const std::exception&) {
+  }
+  // A database that cannot be opened is the settings' fault, told to the
+  // administrator rather than logged.
+  page.Prop("conn") = Variant::Nothing();
+  global::HostResponse().Write(kConnectErrorText);
+  EndResponse();
+}
+
+void ConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant>) {
+  OpenPageConnection(page, spec.param);
+}
+
+void CopyAndConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant> args) {
+  CopyParameters(page, SettingsOf(args));
+  OpenPageConnection(page, spec.param);
+}
+
+}  // namespace brisvane

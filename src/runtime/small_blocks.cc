@@ -1,0 +1,24 @@
+// The three small frame blocks many pages share.
+#include "runtime/encoding.h"
+#include "runtime/frame_blocks.h"
+#include "runtime/global.h"
+
+namespace brisvane {
+
+void EmptyBlock(Page&, const BlockSpec&, std::span<Variant>) {}
+
+void WriteVariableBlock(Page& page, const BlockSpec& spec, std::span<Variant>) {
+  Response& response = global::HostResponse();
+  const Variant value = ValueOf(page.Prop(spec.param));
+  // A property that holds no value (Null, as a database field without one
+  // gives it) shows as nothing, like Empty.
+  if (value.IsNull()) return;
+  response.Write(HtmlEncode(CStr(value)));
+}
+
+void WriteQueryStringBlock(Page&, const BlockSpec& spec, std::span<Variant>) {
+  const std::string value = global::HostRequest().QueryString().Item(spec.param);
+  global::HostResponse().Write(HtmlEncode(value));
+}
+
+}  // namespace brisvane
