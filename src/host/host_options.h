@@ -30,6 +30,9 @@ struct HostOptions {
   int32_t script_timeout_seconds = 90;
 
   bool access_log = true;  // one line per request on standard error
+  // Where the component's error log goes for the pages this host runs; ""
+  // keeps the component's default (the program's folder).
+  std::string error_log_folder;
 };
 
 }  // namespace brisvane::host

@@ -9,6 +9,7 @@
 
 #include "host/content_types.h"
 #include "host/site_path.h"
+#include "runtime/global.h"
 #include "runtime/object.h"
 
 namespace brisvane::host {
@@ -56,6 +57,7 @@ SiteHandler::SiteHandler(const HostOptions& options)
       application_(std::make_shared<SharedApplication>()) {}
 
 HandlerReply SiteHandler::Handle(RequestInfo info) {
+  if (!options_.error_log_folder.empty()) global::SetComponentFolder(options_.error_log_folder);
   if (info.method != "GET" && info.method != "HEAD" && info.method != "POST") {
     HandlerReply r = TextReply(405, "Method Not Allowed");
     r.reply.headers.emplace_back("Allow", "GET, HEAD, POST");
