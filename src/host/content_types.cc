@@ -13,15 +13,23 @@ struct TypeRow {
 };
 
 constexpr TypeRow kTypes[] = {
-    {"html", "text/html", true},       {"htm", "text/html", true},
-    {"css", "text/css", true},         {"js", "text/javascript", true},
-    {"txt", "text/plain", true},       {"xml", "text/xml", true},
-    {"gif", "image/gif", false},       {"jpg", "image/jpeg", false},
-    {"jpeg", "image/jpeg", false},     {"png", "image/png", false},
-    {"bmp", "image/bmp", false},       {"ico", "image/x-icon", false},
-    {"svg", "image/svg+xml", false},   {"webp", "image/webp", false},
+    {"html", "text/html", true},
+    {"htm", "text/html", true},
+    {"css", "text/css", true},
+    {"js", "text/javascript", true},
+    {"txt", "text/plain", true},
+    {"xml", "text/xml", true},
+    {"gif", "image/gif", false},
+    {"jpg", "image/jpeg", false},
+    {"jpeg", "image/jpeg", false},
+    {"png", "image/png", false},
+    {"bmp", "image/bmp", false},
+    {"ico", "image/x-icon", false},
+    {"svg", "image/svg+xml", false},
+    {"webp", "image/webp", false},
     {"swf", "application/x-shockwave-flash", false},
-    {"woff", "font/woff", false},      {"woff2", "font/woff2", false},
+    {"woff", "font/woff", false},
+    {"woff2", "font/woff2", false},
 };
 
 std::string Extension(std::string_view path) {

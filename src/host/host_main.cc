@@ -38,8 +38,7 @@ bool ReadServeOptions(const CommandLine& cl, HostOptions* o, std::string* error)
                      session = o->session_timeout_minutes, body = o->max_body_bytes,
                      conns = o->connection_limit, idle = o->idle_timeout_seconds;
   if (!cl.GetNumber("port", &port, error) || !cl.GetNumber("threads", &threads, error) ||
-      !cl.GetNumber("code-page", &cp, error) ||
-      !cl.GetNumber("session-timeout", &session, error) ||
+      !cl.GetNumber("code-page", &cp, error) || !cl.GetNumber("session-timeout", &session, error) ||
       !cl.GetNumber("max-body", &body, error) || !cl.GetNumber("connections", &conns, error) ||
       !cl.GetNumber("idle-timeout", &idle, error)) {
     return false;

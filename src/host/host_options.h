@@ -10,16 +10,16 @@
 namespace brisvane::host {
 
 struct HostOptions {
-  std::string site_root;           // the folder served; required
+  std::string site_root;  // the folder served; required
   std::string bind_address = "127.0.0.1";
-  uint16_t port = 8080;            // 0 picks a free port
+  uint16_t port = 8080;  // 0 picks a free port
   // The server's ANSI code page: site text files are read in it, and it is
   // the code page of requests and responses unless a page chooses another.
   int ansi_code_page = 936;
 
-  unsigned worker_threads = 16;          // pages run synchronously on these
-  unsigned connection_limit = 512;       // open connections at once
-  unsigned idle_timeout_seconds = 30;    // a connection idle this long is closed
+  unsigned worker_threads = 16;             // pages run synchronously on these
+  unsigned connection_limit = 512;          // open connections at once
+  unsigned idle_timeout_seconds = 30;       // a connection idle this long is closed
   size_t max_body_bytes = 2 * 1024 * 1024;  // larger request bodies get 413
   // Memory MHD may use per connection; the request line and headers must
   // fit in it (larger headers are refused).

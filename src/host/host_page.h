@@ -23,9 +23,9 @@ struct Where {
 struct Term {
   enum class Kind { kLiteral, kVariable, kRequest };
   Kind kind = Kind::kLiteral;
-  Variant literal;         // kLiteral
-  std::string name;        // kVariable; kRequest: "", "QueryString" or "Form"
-  std::vector<Term> key;   // kRequest: the parameter name, a concatenation
+  Variant literal;        // kLiteral
+  std::string name;       // kVariable; kRequest: "", "QueryString" or "Form"
+  std::vector<Term> key;  // kRequest: the parameter name, a concatenation
 };
 
 // Terms joined by "&"; a single term keeps its type.
@@ -41,18 +41,18 @@ struct CaseClause {
 
 struct Statement {
   enum class Kind {
-    kText,      // static HTML, written as it stands
-    kAssign,    // name = value
-    kPut,       // Page.name = value
-    kCall,      // Page.name args
-    kSelect,    // Select Case value ... End Select
+    kText,    // static HTML, written as it stands
+    kAssign,  // name = value
+    kPut,     // Page.name = value
+    kCall,    // Page.name args
+    kSelect,  // Select Case value ... End Select
   };
   Kind kind = Kind::kText;
   Where where;
   std::string text;  // kText (UTF-8)
   std::string name;
-  Expr value;                 // kAssign, kPut, kSelect (its subject)
-  std::vector<Expr> args;     // kCall
+  Expr value;                     // kAssign, kPut, kSelect (its subject)
+  std::vector<Expr> args;         // kCall
   std::vector<CaseClause> cases;  // kSelect
 };
 

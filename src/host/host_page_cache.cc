@@ -11,7 +11,7 @@ namespace brisvane::host {
 
 HostPageCache::Stamp HostPageCache::StampOf(const std::string& path) {
   Stamp stamp{path};
-  struct stat st{};
+  struct stat st {};
   if (stat(path.c_str(), &st) == 0) {
     stamp.mtime_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     stamp.size = static_cast<long long>(st.st_size);

@@ -17,7 +17,7 @@ bool NamedConstant(std::string_view name, Variant* value) {
     const char* text;
   };
   static const Named kTexts[] = {
-      {"vbCrLf", "\r\n"}, {"vbCr", "\r"}, {"vbLf", "\n"},
+      {"vbCrLf", "\r\n"}, {"vbCr", "\r"},        {"vbLf", "\n"},
       {"vbTab", "\t"},    {"vbNewLine", "\r\n"}, {"vbNullString", ""},
   };
   for (const Named& n : kTexts) {
@@ -42,8 +42,8 @@ bool NamedConstant(std::string_view name, Variant* value) {
 }
 
 bool IsReserved(std::string_view word) {
-  static const std::string_view kWords[] = {"Select", "Case", "End", "Dim", "Call",
-                                            "Request", "Set", "If", "Then"};
+  static const std::string_view kWords[] = {"Select",  "Case", "End", "Dim", "Call",
+                                            "Request", "Set",  "If",  "Then"};
   for (std::string_view w : kWords) {
     if (NamesEqual(word, w)) return true;
   }

@@ -51,7 +51,8 @@ class SourceReader {
   }
 
   void Text(std::string_view text, Where* where) {
-    if (!text.empty()) source_.tokens.push_back(Token{Token::Kind::kText, std::string(text), *where});
+    if (!text.empty())
+      source_.tokens.push_back(Token{Token::Kind::kText, std::string(text), *where});
     where->line += CountLines(text);
   }
 
@@ -74,8 +75,8 @@ class SourceReader {
   size_t Include(std::string_view content, size_t at, Where& where, int depth) {
     const size_t end = content.find("-->", at);
     if (end == std::string_view::npos) throw HostPageSyntaxError(where, "Unterminated include");
-    const std::string_view inner = content.substr(at + kIncludeStart.size(),
-                                                  end - at - kIncludeStart.size());
+    const std::string_view inner =
+        content.substr(at + kIncludeStart.size(), end - at - kIncludeStart.size());
     const std::string target = IncludeTarget(inner, where);
     ReadFile(target, where, depth + 1);
     where.line += CountLines(content.substr(at, end + 3 - at));
@@ -99,8 +100,7 @@ class SourceReader {
     const fs::path base = kind == "virtual" || (!value.empty() && value[0] == '/')
                               ? fs::path()
                               : fs::path(*where.file).parent_path();
-    const fs::path target =
-        (base / fs::path(value).relative_path()).lexically_normal();
+    const fs::path target = (base / fs::path(value).relative_path()).lexically_normal();
     const std::string t = target.string();
     if (t.empty() || t == "." || t.rfind("..", 0) == 0) {
       throw HostPageSyntaxError(where, "Include file outside the site: " + value);

@@ -12,8 +12,8 @@
 namespace brisvane::host {
 
 struct HostPageSource {
-  std::vector<Token> tokens;  // ends with kEof
-  std::string prog_id;        // of the page directive, "" without one
+  std::vector<Token> tokens;       // ends with kEof
+  std::string prog_id;             // of the page directive, "" without one
   std::vector<std::string> files;  // every file read, as full paths
 };
 

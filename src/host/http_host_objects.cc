@@ -44,8 +44,7 @@ std::string HttpRequest::ServerVariables(std::string_view name) const {
   }
   if (NamesEqual(name, "REQUEST_METHOD")) return info_.method;
   if (NamesEqual(name, "QUERY_STRING")) return info_.query;
-  if (NamesEqual(name, "SCRIPT_NAME") || NamesEqual(name, "URL") ||
-      NamesEqual(name, "PATH_INFO")) {
+  if (NamesEqual(name, "SCRIPT_NAME") || NamesEqual(name, "URL") || NamesEqual(name, "PATH_INFO")) {
     return info_.path;
   }
   if (NamesEqual(name, "SERVER_PORT")) return info_.server_port;

@@ -17,13 +17,13 @@ namespace brisvane::host {
 
 // What the transport knows about a request.
 struct RequestInfo {
-  std::string method;        // "GET", "POST", ...
-  std::string path;          // percent-decoded, "/admin/login.asp"
-  std::string query;         // raw, without "?"
-  std::string remote_addr;   // from the socket
+  std::string method;       // "GET", "POST", ...
+  std::string path;         // percent-decoded, "/admin/login.asp"
+  std::string query;        // raw, without "?"
+  std::string remote_addr;  // from the socket
   std::string server_port;
-  HeaderList headers;        // as sent
-  std::string body;          // raw bytes
+  HeaderList headers;  // as sent
+  std::string body;    // raw bytes
 
   // A header's value ("" when absent), name without regard to case.
   std::string Header(std::string_view name) const;

@@ -113,8 +113,7 @@ void SessionStore::EvictOldestLocked() {
 }
 
 std::string SessionStore::CookieHeader(const SessionData& session) {
-  return std::string(kSessionCookieName) + "=" + session.id +
-         "; Path=/; HttpOnly; SameSite=Strict";
+  return std::string(kSessionCookieName) + "=" + session.id + "; Path=/; HttpOnly; SameSite=Strict";
 }
 
 void SessionStore::AdvanceClockForTesting(std::chrono::seconds by) {

@@ -102,7 +102,7 @@ HandlerReply SiteHandler::ServeStatic(const RequestInfo&, const std::string& ful
                                       const std::string& content_type) {
   const int fd = open(full_path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return TextReply(404, "Not Found");
-  struct stat st{};
+  struct stat st {};
   if (fstat(fd, &st) != 0) {
     close(fd);
     return TextReply(404, "Not Found");

@@ -22,6 +22,8 @@ using Clock = std::chrono::steady_clock;
 // The state of one request, from its request line to its completion.
 struct Pending {
   std::string raw_uri;
+  std::string method;       // kept for the access log: `info` moves on
+  std::string remote_addr;
   RequestInfo info;
   bool started = false;
   bool too_large = false;
@@ -108,6 +110,8 @@ struct WebServer::Impl {
       info.remote_addr = AddressText(ci->client_addr);
     }
     info.server_port = std::to_string(port);
+    p->method = info.method;
+    p->remote_addr = info.remote_addr;
     // Uploads are taken as sent: no decompression of request bodies.
     if (!info.Header("Content-Encoding").empty()) {
       return Send(c, p, TextReply(415, "Unsupported Media Type"));
@@ -152,22 +156,20 @@ struct WebServer::Impl {
     for (const auto& [name, value] : r.reply.headers) {
       MHD_add_response_header(resp, name.c_str(), value.c_str());
     }
-    const MHD_Result queued =
-        MHD_queue_response(c, static_cast<unsigned>(r.reply.status), resp);
+    const MHD_Result queued = MHD_queue_response(c, static_cast<unsigned>(r.reply.status), resp);
     MHD_destroy_response(resp);
     if (options.access_log) Log(*p, r.reply.status, bytes);
     return queued;
   }
 
   void Log(const Pending& p, int status, size_t bytes) const {
-    const double ms =
-        std::chrono::duration<double, std::milli>(Clock::now() - p.begin).count();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - p.begin).count();
     std::string uri = p.raw_uri;
     for (char& ch : uri) {
       if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
     }
-    std::fprintf(stderr, "%s \"%s %s\" %d %zu %.1fms\n", p.info.remote_addr.c_str(),
-                 p.info.method.c_str(), uri.c_str(), status, bytes, ms);
+    std::fprintf(stderr, "%s \"%s %s\" %d %zu %.1fms\n", p.remote_addr.c_str(),
+                 p.method.c_str(), uri.c_str(), status, bytes, ms);
   }
 };
 
@@ -202,14 +204,12 @@ bool WebServer::Start(std::string* error) {
     }
   }
   impl_->daemon = MHD_start_daemon(
-      flags, o.port, nullptr, nullptr, &Impl::OnRequest, impl_.get(),
-      MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&addr),
-      MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(o.worker_threads ? o.worker_threads : 1),
-      MHD_OPTION_CONNECTION_LIMIT, o.connection_limit,
-      MHD_OPTION_CONNECTION_TIMEOUT, o.idle_timeout_seconds,
-      MHD_OPTION_CONNECTION_MEMORY_LIMIT, o.connection_memory_limit,
-      MHD_OPTION_URI_LOG_CALLBACK, &Impl::OnUri, impl_.get(),
-      MHD_OPTION_NOTIFY_COMPLETED, &Impl::OnCompleted, impl_.get(),
+      flags, o.port, nullptr, nullptr, &Impl::OnRequest, impl_.get(), MHD_OPTION_SOCK_ADDR,
+      reinterpret_cast<sockaddr*>(&addr), MHD_OPTION_THREAD_POOL_SIZE,
+      static_cast<unsigned>(o.worker_threads ? o.worker_threads : 1), MHD_OPTION_CONNECTION_LIMIT,
+      o.connection_limit, MHD_OPTION_CONNECTION_TIMEOUT, o.idle_timeout_seconds,
+      MHD_OPTION_CONNECTION_MEMORY_LIMIT, o.connection_memory_limit, MHD_OPTION_URI_LOG_CALLBACK,
+      &Impl::OnUri, impl_.get(), MHD_OPTION_NOTIFY_COMPLETED, &Impl::OnCompleted, impl_.get(),
       MHD_OPTION_END);
   if (!impl_->daemon) {
     *error = "cannot listen on " + o.bind_address + ":" + std::to_string(o.port);

@@ -1,6 +1,7 @@
 // Request values and response bodies in the code page in force.
-#include "platform/code_page.h"
 #include "runtime/encoding.h"
+
+#include "platform/code_page.h"
 #include "tests/host/host_fixture.h"
 
 namespace brisvane::testing {

@@ -62,8 +62,8 @@ TEST_F(RunnerTest, SelectCaseOnRequestValue) {
        "Case \"1\", \"2\" %>one or two<%\r\nCase \"7\"\r\nPage.InitFunction1 \"seven\"\r\n"
        "Case Else %>other<% End Select %>.");
   const std::pair<std::string, std::string> cases[] = {
-      {"1", "one or two."}, {"2", "one or two."}, {"7", "[args|seven]."}, {"", "other."},
-      {"07", "other."},
+      {"1", "one or two."}, {"2", "one or two."}, {"7", "[args|seven]."},
+      {"", "other."},       {"07", "other."},
   };
   for (const auto& [id, expected] : cases) {
     host_.NextRequest();
@@ -95,7 +95,8 @@ TEST_F(RunnerTest, SyntaxErrorsNameFileAndLine) {
   Page("admin/inc.asp", "x\r\n<% A = \"open %>");
   const std::pair<std::string, std::string> cases[] = {
       {"<%\r\nA = \"open\r\n%>", "admin/t.asp, line 2: Unterminated string constant"},
-      {"<% Select Case Request(\"a\")\r\nCase \"1\"\r\n%>", "admin/t.asp, line 3: Expected 'End Select'"},
+      {"<% Select Case Request(\"a\")\r\nCase \"1\"\r\n%>",
+       "admin/t.asp, line 3: Expected 'End Select'"},
       {"\r\n\r\n<% Response.Write \"x\" %>", "admin/t.asp, line 3: Statement not supported"},
       {"<%= A %>", "admin/t.asp, line 1: '<%=' is not supported"},
       {"<% A = 1", "admin/t.asp, line 1: Expected '%>'"},

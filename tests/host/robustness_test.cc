@@ -25,9 +25,17 @@ TEST_F(RobustnessTest, ServesStaticFilesButNothingOutsideTheSite) {
   EXPECT_EQ(Client().Get("/image/a.gif").Header("Content-Type"), "image/gif");
 
   const char* refused[] = {
-      "/../outside.txt", "/%2e%2e/outside.txt", "/css/..%2f..%2foutside.txt",
-      "/css/%2E%2E/%2E%2E/outside.txt", "/link.txt", "/data/site.db", "/data/",
-      "/admin/", "/css\\..\\..\\outside.txt", "/.hidden", "/nothing.html",
+      "/../outside.txt",
+      "/%2e%2e/outside.txt",
+      "/css/..%2f..%2foutside.txt",
+      "/css/%2E%2E/%2E%2E/outside.txt",
+      "/link.txt",
+      "/data/site.db",
+      "/data/",
+      "/admin/",
+      "/css\\..\\..\\outside.txt",
+      "/.hidden",
+      "/nothing.html",
   };
   for (const char* target : refused) {
     HttpAnswer a = Client().Get(target);
@@ -55,13 +63,15 @@ TEST_F(RobustnessTest, RefusesLargeAndEncodedBodiesAndOtherMethods) {
   for (int i = 0; i < 3; ++i) chunked += "1f4\r\n" + std::string(500, 'b') + "\r\n";
   chunked += "0\r\n\r\n";
   EXPECT_EQ(ParseAnswer(SendRaw(port(), chunked)).status, 413);
-  EXPECT_EQ(Client().Post("/admin/w.asp", "x", "application/x-www-form-urlencoded",
-                          "Content-Encoding: gzip\r\n")
+  EXPECT_EQ(Client()
+                .Post("/admin/w.asp", "x", "application/x-www-form-urlencoded",
+                      "Content-Encoding: gzip\r\n")
                 .status,
             415);
   EXPECT_EQ(Client().Post("/css/x.css", "a=1").status, 404);
-  HttpAnswer del = ParseAnswer(SendRaw(port(), "DELETE /admin/w.asp HTTP/1.1\r\nHost: x\r\n"
-                                               "Connection: close\r\n\r\n"));
+  HttpAnswer del = ParseAnswer(SendRaw(port(),
+                                       "DELETE /admin/w.asp HTTP/1.1\r\nHost: x\r\n"
+                                       "Connection: close\r\n\r\n"));
   EXPECT_EQ(del.status, 405);
   // Headers beyond the per-connection memory are refused.
   HttpAnswer big = Client().Get("/admin/w.asp", "X-Big: " + std::string(100000, 'h') + "\r\n");
@@ -79,7 +89,8 @@ TEST_F(RobustnessTest, MalformedHostPageGives500AndTheServerGoesOn) {
       << bad.body;
   EXPECT_EQ(Client().Get("/admin/w.asp?word=still").body, "[word:still]");
   // Mended, it serves at once.
-  WriteSiteFile(site_, "admin/bad.asp", "<html>\r\n<% Select Case Request(\"id\")\r\n%><% End Select %>");
+  WriteSiteFile(site_, "admin/bad.asp",
+                "<html>\r\n<% Select Case Request(\"id\")\r\n%><% End Select %>");
   EXPECT_EQ(Client().Get("/admin/bad.asp").status, 200);
 }
 

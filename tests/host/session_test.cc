@@ -79,7 +79,8 @@ TEST_F(SessionTest, RequestsOfOneSessionRunOneAtATime) {
   probe_max_in_flight = 0;
   std::vector<std::future<HttpAnswer>> many;
   for (int i = 0; i < 4; ++i) {
-    many.push_back(std::async(std::launch::async, [this] { return Client().Get("/admin/slow.asp"); }));
+    many.push_back(
+        std::async(std::launch::async, [this] { return Client().Get("/admin/slow.asp"); }));
   }
   for (auto& f : many) EXPECT_EQ(f.get().body, "[slow]");
   EXPECT_GT(probe_max_in_flight.load(), 1);

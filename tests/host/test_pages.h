@@ -61,9 +61,7 @@ inline void End(Page&, const BlockSpec&, std::span<Variant>) {
   EndResponse();
 }
 // 7: fails; its trap logs the error and the block returns normally.
-inline void Fail(Page&, const BlockSpec&, std::span<Variant>) {
-  RaisePlatform("probe failure");
-}
+inline void Fail(Page&, const BlockSpec&, std::span<Variant>) { RaisePlatform("probe failure"); }
 // 8: maps the request value "p".
 inline void MapPath(Page&, const BlockSpec&, std::span<Variant>) {
   W("[path:" + global::HostServer().MapPath(Q("p")) + "]");
@@ -140,10 +138,10 @@ inline const PageClass& ProbeClass() {
     c.number = 9001;
     c.page = "\\admin\\probe.asp";
     c.properties = {"A", "B", "C", "DB"};
-    const BlockFn fns[] = {probe::Init,     probe::Props,    probe::Word,       probe::Utf8Word,
-                           probe::Count,    probe::End,      probe::Fail,       probe::MapPath,
-                           probe::Link,     probe::Headers,  probe::Slow,       probe::Abandon,
-                           probe::LateHeader, probe::Bitmap, probe::Ids,        probe::AppCount,
+    const BlockFn fns[] = {probe::Init,       probe::Props,   probe::Word, probe::Utf8Word,
+                           probe::Count,      probe::End,     probe::Fail, probe::MapPath,
+                           probe::Link,       probe::Headers, probe::Slow, probe::Abandon,
+                           probe::LateHeader, probe::Bitmap,  probe::Ids,  probe::AppCount,
                            probe::SessionUtf8};
     for (BlockFn fn : fns) c.blocks.push_back(BlockSpec{fn, {}, fn == probe::Init});
     return c;
