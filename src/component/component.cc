@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "access/access_pages.h"
 #include "platform/platform_objects.h"
 #include "runtime/object_factory.h"
 
@@ -11,6 +12,7 @@ const ClassTable& ComponentClasses() {
   static const ClassTable table = [] {
     ClassTable t = BuildFrameClassTable();
     // Each subsystem attaches its pages' own blocks and procedures here.
+    access::AttachAccessPages(t);
     return t;
   }();
   return table;

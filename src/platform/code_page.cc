@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <atomic>
 #include <cerrno>
 
 #include "runtime/object.h"
@@ -68,6 +69,16 @@ std::string Convert(std::string_view in, const char* from, const char* to,
 }
 
 }  // namespace
+
+namespace {
+std::atomic<int> ansi_code_page{kGbk};
+}  // namespace
+
+int AnsiCodePage() { return ansi_code_page.load(std::memory_order_relaxed); }
+
+void SetAnsiCodePage(int code_page) {
+  ansi_code_page.store(code_page, std::memory_order_relaxed);
+}
 
 bool IsSupported(int code_page) { return IconvName(code_page) != nullptr; }
 

@@ -12,6 +12,12 @@ namespace brisvane::codepage {
 inline constexpr int kGbk = 936;
 inline constexpr int kUtf8 = 65001;
 
+// The server's ANSI code page: the code page of the character codes the
+// password digest works on (and of the text files the component reads and
+// writes). A host setting, 936 by default; set it before serving.
+int AnsiCodePage();
+void SetAnsiCodePage(int code_page);
+
 // True when the code page number is one this system converts.
 bool IsSupported(int code_page);
 

@@ -1,5 +1,7 @@
 #include "platform/platform_objects.h"
 
+#include "platform/ado.h"
+#include "platform/byte_stream.h"
 #include "runtime/object_factory.h"
 
 namespace brisvane {
@@ -7,6 +9,8 @@ namespace brisvane {
 void RegisterPlatformObjects() {
   // One line per program identifier, e.g.
   // RegisterProgId("ADODB.Connection", [] { return ObjectRef(...); });
+  ado::RegisterAdoObjects();
+  RegisterProgId("ADODB.Stream", [] { return ObjectRef(std::make_shared<ByteStream>()); });
 }
 
 }  // namespace brisvane

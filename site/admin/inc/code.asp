@@ -1,0 +1,1 @@
+<%@ Class="Brisvane.Class1" %><% Page.InitFunction1 %>

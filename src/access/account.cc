@@ -1,0 +1,41 @@
+// admin_ok.asp: stores the posted name and the digest of the posted password
+// in the logged-in administrator's record.
+#include "access/access_pages.h"
+#include "access/records.h"
+#include "runtime/answers.h"
+#include "runtime/global.h"
+
+namespace brisvane::access {
+namespace {
+
+constexpr int kAccountClass = 13;
+
+Variant CleanedFormField(Page& page, std::string_view name) {
+  Variant value(global::HostRequest().Form().Item(name));
+  return page.Call("filtration", value);
+}
+
+void ChangeAccount(Page& page, const BlockSpec&, std::span<Variant>) {
+  page.Prop("password") = CleanedFormField(page, "password");
+  const Variant administrator = global::HostSession().Get(AdministratorKey(page));
+  OpenRecordset(page, "select * from admin where username=?", {administrator}, kKeysetCursor,
+                kOptimisticLock);
+  if (NoRecord(page)) {
+    CloseAndDrop(page, "rs");
+    CloseAndDrop(page, "conn");
+    global::HostResponse().Write(kRecordMissingAlert);
+    EndResponse();
+  }
+  StoreField(page, "username", CleanedFormField(page, "username"));
+  StoreField(page, "password", page.Call("MD5", page.Prop("password")));
+  UpdateRecord(page);
+  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, "conn");
+  global::HostResponse().Write(AlertAndGo(kChangedMessage, "admin.asp"));
+}
+
+}  // namespace
+
+void AttachAccountPage(ClassTable& table) { AttachBlock(table, kAccountClass, 4, ChangeAccount); }
+
+}  // namespace brisvane::access

@@ -1,0 +1,102 @@
+// login.asp: checks the login form against table admin, opens the
+// administrator's session and records the login.
+#include "access/access_pages.h"
+#include "access/records.h"
+#include "runtime/date_time.h"
+#include "runtime/encoding.h"
+#include "runtime/global.h"
+
+namespace brisvane::access {
+namespace {
+
+constexpr int kLoginClass = 18;
+
+constexpr std::string_view kEmptyNameAlert =
+    "<Script>window.alert('管理帐号不能空！');history.go(-1);</Script>";
+constexpr std::string_view kEmptyPasswordAlert =
+    "<Script>window.alert('管理密码不能空！');history.go(-1);</Script>";
+constexpr std::string_view kWrongNameAlert =
+    "<Script>window.alert('管理帐号错误！');javascript:history.back(1);</Script>";
+constexpr std::string_view kWrongPasswordAlert =
+    "<Script>window.alert('管理密码错误！');javascript:history.back(1);</Script>";
+
+std::string WrongCodeAlert(std::string_view typed) {
+  return "<Script>window.alert('验证码错误！" + ScriptStringEscape(typed) +
+         "');history.go(-1);</Script>";
+}
+
+// Closes what is open, writes the refusal and ends the response.
+[[noreturn]] void Refuse(Page& page, std::string_view answer) {
+  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, "conn");
+  global::HostResponse().Write(answer);
+  EndResponse();
+}
+
+// A form field through the page's own cleaning, into the property of the
+// same name.
+std::string CleanedField(Page& page, std::string_view name) {
+  Variant& property = page.Prop(name);
+  property = Variant(global::HostRequest().Form().Item(name));
+  page.Call("filtration", property);
+  return CStr(property);
+}
+
+bool PasswordMatches(Page& page) {
+  const Variant digest = page.Call("MD5", page.Prop("password"));
+  const Variant stored = FieldValue(page, "password");
+  return stored.IsString() && !stored.AsString().empty() && digest.IsString() &&
+         stored.AsString() == digest.AsString();
+}
+
+void CheckLoginForm(Page& page) {
+  const std::string username = CleanedField(page, "username");
+  const std::string password = CleanedField(page, "password");
+  const std::string verifyid = CleanedField(page, "verifyid");
+  if (username.empty()) Refuse(page, kEmptyNameAlert);
+  if (password.empty()) Refuse(page, kEmptyPasswordAlert);
+  const Variant expected = global::HostSession().Get("verifyid");
+  const std::string expected_text = expected.IsNull() ? std::string() : CStr(expected);
+  if (verifyid != expected_text || !IsNumericText(verifyid)) {
+    Refuse(page, WrongCodeAlert(verifyid));
+  }
+}
+
+// Session values of the login: the name as stored, and the address and
+// time the previous login recorded.
+void OpenSession(Page& page) {
+  Session& session = global::HostSession();
+  page.Prop("id") = FieldValue(page, "id");
+  session.Set(AdministratorKey(page), FieldValue(page, "username"));
+  session.Set("login_ip", FieldValue(page, "login_ip"));
+  session.Set("login_time", FieldValue(page, "login_time"));
+  CloseAndDrop(page, "rs");
+}
+
+void RecordLogin(Page& page) {
+  const std::string id = CStr(page.Prop("id"));
+  const std::string address = global::HostRequest().ServerVariables("REMOTE_ADDR");
+  ExecuteStatement(page, "update admin set login_ip=? where id=" + id, {Variant(address)});
+  // The time goes as a date value, so no locale can read it as another date.
+  ExecuteStatement(page, "update admin set login_time=? where id=" + id, {Variant(Now())});
+}
+
+void LoginBlock(Page& page, const BlockSpec&, std::span<Variant>) {
+  CheckLoginForm(page);
+  // The cleaning removed every apostrophe, so the name cannot leave its
+  // quotes; the engine compares it without regard to letter case.
+  OpenRecordset(page, "select * from admin where username='" + CStr(page.Prop("username")) + "'",
+                {}, kKeysetCursor, kReadOnlyLock);
+  if (NoRecord(page)) Refuse(page, kWrongNameAlert);
+  if (!PasswordMatches(page)) Refuse(page, kWrongPasswordAlert);
+  OpenSession(page);
+  RecordLogin(page);
+  CloseAndDrop(page, "conn");
+  global::HostResponse().Write("<Script>location.replace('main.asp');</Script>");
+}
+
+}  // namespace
+
+void AttachLoginPage(ClassTable& table) { AttachBlock(table, kLoginClass, 3, LoginBlock); }
+
+}  // namespace brisvane::access

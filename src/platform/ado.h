@@ -1,0 +1,191 @@
+// Database access objects: the connection, recordset and field objects the
+// pages create by program identifier ("ADODB.Connection",
+// "ADODB.Recordset"), over SQLite database files. Pages may call them
+// through the typed members below or by name (Object::Invoke and friends);
+// both ways do the same thing.
+//
+// Reads stream: a recordset holds one prepared statement and steps it, so
+// Move n costs time, not memory. Field values come as Variants: Null for no
+// value, Long for whole numbers that fit 32 bits (Double beyond), Double,
+// String, and Date for the date columns (text columns named "time" or
+// ending in "_time", stored as "YYYY-MM-DD HH:MM:SS").
+//
+// Threads: a connection and its recordsets belong to one thread.
+#ifndef BRISVANE_PLATFORM_ADO_H_
+#define BRISVANE_PLATFORM_ADO_H_
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "runtime/object.h"
+#include "runtime/variant.h"
+
+namespace brisvane::ado {
+
+// Cursor types and lock types in their ADO meaning. Every cursor streams
+// forward; the lock decides whether AddNew, field stores and Update work.
+inline constexpr int kOpenForwardOnly = 0;
+inline constexpr int kOpenKeyset = 1;
+inline constexpr int kLockReadOnly = 1;
+inline constexpr int kLockPessimistic = 2;
+inline constexpr int kLockOptimistic = 3;
+inline constexpr int kLockBatchOptimistic = 4;
+
+// How long a statement waits for another writer before it fails.
+inline constexpr int kBusyTimeoutMs = 5000;
+
+namespace internal {
+struct Database;
+struct Cursor;
+}  // namespace internal
+
+class Recordset;
+class Field;
+
+class Connection : public Object {
+ public:
+  Connection();
+  ~Connection() override;
+  std::string_view TypeName() const override { return "Connection"; }
+
+  // Opens the file named by the DBQ entry of an ODBC-style connection
+  // string; the other entries are accepted and ignored. Never creates a
+  // file: a missing file, a folder, a file that is no database or an empty
+  // path fail with a description of the cause.
+  void Open(std::string_view connection_string);
+  bool IsOpen() const;
+  // Closes the connection and every recordset still open on it.
+  void Close();
+
+  // Runs one statement with its "?" parameters bound to `params`. A query
+  // gives a read-only recordset on its first row; any other statement a
+  // closed recordset, with the number of changed rows in
+  // `records_affected` when given.
+  std::shared_ptr<Recordset> Execute(std::string_view sql, std::span<const Variant> params = {},
+                                     int32_t* records_affected = nullptr);
+
+  // For a read-then-write that must not interleave with another writer:
+  // BEGIN IMMEDIATE takes the write lock before the read.
+  void BeginImmediate();
+  void Commit();
+  void Rollback();
+
+  // Late binding: Open, Execute, Close, BeginTrans, CommitTrans,
+  // RollbackTrans, State, ConnectionString.
+  Variant Invoke(std::string_view name, std::span<Variant> args) override;
+  void LetProperty(std::string_view name, const Variant& value) override;
+
+  // The open database; raises "Operation is not allowed when the object is
+  // closed" when there is none.
+  const std::shared_ptr<internal::Database>& database() const;
+
+ private:
+  std::shared_ptr<internal::Database> db_;
+  std::string connection_string_;
+};
+
+// Begins a write transaction on construction; rolls it back on
+// destruction unless Commit() was called.
+class WriteTransaction {
+ public:
+  explicit WriteTransaction(Connection& conn);
+  ~WriteTransaction();
+  WriteTransaction(const WriteTransaction&) = delete;
+  WriteTransaction& operator=(const WriteTransaction&) = delete;
+  void Commit();
+
+ private:
+  Connection& conn_;
+  bool done_ = false;
+};
+
+class Recordset : public Object {
+ public:
+  Recordset();
+  ~Recordset() override;
+  std::string_view TypeName() const override { return "Recordset"; }
+
+  // Runs the query on `conn`, with its "?" parameters bound to `params`,
+  // and stands on the first row. With a lock other than read-only the rows
+  // can be changed and added (the query must read one table and its `id`).
+  void Open(std::string_view sql, const std::shared_ptr<Connection>& conn,
+            int cursor_type = kOpenForwardOnly, int lock_type = kLockReadOnly,
+            std::span<const Variant> params = {});
+  bool IsOpen() const;
+  void Close();
+
+  bool Eof() const;
+  // True only for a result without rows (then Eof() is true as well).
+  bool Bof() const;
+  void MoveNext();
+  // n rows forward; past the last row the recordset is at its end.
+  void Move(int32_t n);
+
+  // The current row's field, by name without regard to letter case.
+  Variant Value(std::string_view field) const;
+  // Stores a value in the current or new row; it is written at Update.
+  void SetValue(std::string_view field, const Variant& value);
+  // A field object that reads whatever row is current.
+  std::shared_ptr<Field> FieldObject(std::string_view field) const;
+  int FieldCount() const;
+  std::string FieldName(int index) const;
+
+  // Starts a new row; Update inserts it (the database gives its `id`) and
+  // the recordset then stands on it.
+  void AddNew();
+  // Writes the stored values: inserts the new row, or updates the current
+  // row by its `id`. Nothing to write does nothing.
+  void Update();
+
+  // Late binding: Open, Close, EOF, BOF, MoveNext, Move, AddNew, Update,
+  // Fields / Collect / the default member with a field name, State.
+  // LetProperty with a field name stores into that field.
+  Variant Invoke(std::string_view name, std::span<Variant> args) override;
+  void LetProperty(std::string_view name, const Variant& value) override;
+
+  // Recordsets of a statement run by Connection::Execute.
+  void Attach(std::shared_ptr<internal::Cursor> cursor);
+
+ private:
+  internal::Cursor& Live() const;  // raises when closed
+  std::shared_ptr<internal::Cursor> cursor_;
+};
+
+class Field : public Object {
+ public:
+  Field(std::shared_ptr<internal::Cursor> cursor, int index);
+  std::string_view TypeName() const override { return "Field"; }
+
+  std::string Name() const;
+  Variant Value() const;
+  void SetValue(const Variant& value);
+
+  // Late binding: Value (get and let), Name.
+  Variant Invoke(std::string_view name, std::span<Variant> args) override;
+  void LetProperty(std::string_view name, const Variant& value) override;
+  bool HasDefaultValue() const override { return true; }
+  Variant DefaultValue() override { return Value(); }
+
+ private:
+  std::shared_ptr<internal::Cursor> cursor_;
+  int index_;
+};
+
+// The path a connection string names in its DBQ entry ("" when none).
+// Entries are "key=value" separated by ";"; keys ignore letter case; a
+// value may be wrapped in braces to hold a ";".
+std::string DatabasePathOf(std::string_view connection_string);
+
+// Creates a new database file (refused when the path exists) in WAL mode
+// and runs `schema_sql` in it. The one way this layer makes a file.
+void CreateDatabaseFile(const std::string& path, std::string_view schema_sql);
+
+// Registers "ADODB.Connection" and "ADODB.Recordset".
+void RegisterAdoObjects();
+
+}  // namespace brisvane::ado
+
+#endif  // BRISVANE_PLATFORM_ADO_H_

@@ -1,0 +1,122 @@
+// Inside the database access objects: the SQLite handle shared by a
+// connection and its recordsets, and the streaming cursor a recordset and
+// its field objects share. Only the ado_*.cc files use this header; the
+// SQLite types are named here, never defined.
+#ifndef BRISVANE_PLATFORM_ADO_INTERNAL_H_
+#define BRISVANE_PLATFORM_ADO_INTERNAL_H_
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/variant.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace brisvane::ado::internal {
+
+// ADO's own error numbers; Raise gives each its classic text.
+inline constexpr int32_t kErrArguments = 3001;
+inline constexpr int32_t kErrNoCurrentRow = 3021;
+inline constexpr int32_t kErrNotUpdatable = 3251;
+inline constexpr int32_t kErrItemNotFound = 3265;
+inline constexpr int32_t kErrClosed = 3704;
+inline constexpr int32_t kErrAlreadyOpen = 3705;
+inline constexpr int32_t kErrNoBaseTable = 3219;
+inline constexpr int32_t kErrRowMissing = 3640;
+inline constexpr int32_t kErrBackward = 3220;
+
+[[noreturn]] void Raise(int32_t number);
+// The driver's failure: SQLite's own description of the last error.
+[[noreturn]] void RaiseDriver(sqlite3* db);
+[[noreturn]] void RaiseDriver(std::string description);
+
+struct Cursor;
+
+struct StmtDeleter {
+  void operator()(sqlite3_stmt* stmt) const;
+};
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+// One open database file. The connection and every cursor on it share it,
+// so the handle closes after the last of them has gone.
+struct Database {
+  sqlite3* handle = nullptr;
+  std::vector<std::weak_ptr<Cursor>> cursors;  // to close with the connection
+
+  ~Database();
+  // Closes every cursor still open on it, then the handle.
+  void Close();
+  // Runs statements that give no rows (pragmas, transaction control).
+  void Exec(const char* sql);
+  // Prepares one statement (already in SQLite's dialect); text after it
+  // other than blanks and ";" is refused, so one call runs one statement.
+  StmtPtr Prepare(std::string_view sql);
+};
+
+// Opens an existing database file for reading and writing; never creates.
+std::shared_ptr<Database> OpenDatabase(const std::string& path);
+
+enum class ColumnKind { kValue, kDate };
+
+struct Column {
+  std::string name;    // as the result names it
+  std::string table;   // the table it comes from; "" for an expression
+  std::string origin;  // the table's column name; "" for an expression
+  ColumnKind kind = ColumnKind::kValue;
+};
+
+// Text columns named "time" or ending in "_time" hold dates.
+ColumnKind KindOf(const char* declared_type, std::string_view column_name);
+std::vector<Column> DescribeColumns(sqlite3_stmt* stmt);
+
+void BindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnKind kind);
+void BindAll(sqlite3_stmt* stmt, std::span<const Variant> params);
+Variant ColumnValue(sqlite3_stmt* stmt, int index, ColumnKind kind);
+
+// The rows of one query, read one at a time from its statement.
+struct Cursor {
+  std::shared_ptr<Database> db;
+  StmtPtr stmt;
+  std::vector<Column> columns;
+  bool open = false;
+  bool updatable = false;
+  bool done = false;   // the statement has given its last row
+  bool empty = false;  // it never gave one
+  // A row held apart from the statement: a row just written, read back.
+  bool has_row = false;
+  std::vector<Variant> row;
+  // Values stored since the last Update; when adding, they are a new row.
+  bool adding = false;
+  std::vector<Variant> pending;
+  std::vector<bool> assigned;
+
+  void Close();
+  void RequireOpen() const;
+  int ColumnIndex(std::string_view name) const;    // -1 when absent
+  int RequireColumn(std::string_view name) const;  // raises 3265
+  bool AtRow() const;
+  Variant Read(int index) const;
+  void Store(int index, const Variant& value);
+  void Step(int32_t rows);
+  void AddNew();
+  void Update();  // ado_cursor_write.cc
+
+ private:
+  bool HasChanges() const;
+  void ClearChanges();
+};
+
+// Runs a statement on `db`: a cursor on the first row of a query, or
+// nullptr for a statement without result columns (its changed-row count
+// goes to `changes`).
+std::shared_ptr<Cursor> Run(const std::shared_ptr<Database>& db, std::string_view sql,
+                            std::span<const Variant> params, bool updatable, int32_t* changes);
+
+}  // namespace brisvane::ado::internal
+
+#endif  // BRISVANE_PLATFORM_ADO_INTERNAL_H_
