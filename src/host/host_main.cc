@@ -1,5 +1,7 @@
-// brisvane-host: serves a site folder with its administration pages.
+// brisvane-host: serves a site folder with its administration pages, and
+// lays out new site folders.
 //   brisvane-host [serve] --site DIR [--bind ADDR] [--port N] [...]
+//   brisvane-host init-site DIR [--admin-user NAME] [--admin-password-file FILE]
 #include <signal.h>
 
 #include <cstdio>
@@ -9,7 +11,9 @@
 #include "component/component.h"
 #include "host/command_line.h"
 #include "host/host_options.h"
+#include "host/site_setup.h"
 #include "host/web_server.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -19,7 +23,13 @@ using brisvane::host::HostOptions;
 constexpr char kUsage[] =
     "usage: brisvane-host [serve] --site DIR [--bind ADDR] [--port N] [--threads N]\n"
     "         [--code-page N] [--session-timeout MINUTES] [--max-body BYTES]\n"
-    "         [--connections N] [--idle-timeout SECONDS] [--quiet]\n";
+    "         [--connections N] [--idle-timeout SECONDS] [--quiet]\n"
+    "       brisvane-host init-site DIR [--admin-user NAME] [--admin-password-file FILE]\n"
+    "         [--from SITE_FILES] [--code-page N]\n";
+
+#ifndef BRISVANE_SITE_SOURCE
+#define BRISVANE_SITE_SOURCE "site"
+#endif
 
 bool ReadServeOptions(const CommandLine& cl, HostOptions* o, std::string* error) {
   o->site_root = cl.Get("site");
@@ -50,6 +60,10 @@ bool ReadServeOptions(const CommandLine& cl, HostOptions* o, std::string* error)
   o->port = static_cast<uint16_t>(port);
   o->worker_threads = static_cast<unsigned>(threads);
   o->ansi_code_page = static_cast<int>(cp);
+  if (!brisvane::codepage::IsSupported(o->ansi_code_page)) {
+    *error = "unsupported code page " + std::to_string(cp);
+    return false;
+  }
   o->session_timeout_minutes = static_cast<unsigned>(session);
   o->max_body_bytes = static_cast<size_t>(body);
   o->connection_limit = static_cast<unsigned>(conns);
@@ -65,6 +79,7 @@ int Serve(const CommandLine& cl) {
     std::fprintf(stderr, "brisvane-host: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
+  brisvane::codepage::SetAnsiCodePage(options.ansi_code_page);
   brisvane::InstallComponent();
   // The worker threads inherit this mask, so the signals reach sigwait.
   sigset_t stop_signals;
@@ -88,6 +103,42 @@ int Serve(const CommandLine& cl) {
   return 0;
 }
 
+int InitSiteCommand(const CommandLine& cl) {
+  if (cl.words.size() != 2) {
+    std::fprintf(stderr, "brisvane-host: init-site needs the new site's folder\n%s", kUsage);
+    return 2;
+  }
+  brisvane::host::SiteSetupOptions o;
+  o.target = cl.words[1];
+  o.source = cl.Get("from", BRISVANE_SITE_SOURCE);
+  o.admin_user = cl.Get("admin-user", o.admin_user);
+  o.admin_password_file = cl.Get("admin-password-file");
+  unsigned long long cp = o.ansi_code_page;
+  std::string error;
+  if (!cl.GetNumber("code-page", &cp, &error)) {
+    std::fprintf(stderr, "brisvane-host: %s\n", error.c_str());
+    return 2;
+  }
+  o.ansi_code_page = static_cast<int>(cp);
+  if (!brisvane::codepage::IsSupported(o.ansi_code_page)) {
+    std::fprintf(stderr, "brisvane-host: unsupported code page %llu\n", cp);
+    return 2;
+  }
+  brisvane::codepage::SetAnsiCodePage(o.ansi_code_page);
+  brisvane::InstallComponent();
+  const brisvane::host::SiteSetupResult r = brisvane::host::InitSite(o);
+  if (!r.ok) {
+    std::fprintf(stderr, "brisvane-host: init-site: %s\n", r.error.c_str());
+    return 1;
+  }
+  std::printf("site laid out in %s\nadministrator: %s\n", o.target.c_str(), o.admin_user.c_str());
+  if (!r.generated_password.empty()) {
+    // Shown this once; only its digest is kept.
+    std::printf("password: %s\n", r.generated_password.c_str());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +154,7 @@ int main(int argc, char** argv) {
   }
   const std::string command = cl.words.empty() ? "serve" : cl.words[0];
   if (command == "serve") return Serve(cl);
+  if (command == "init-site") return InitSiteCommand(cl);
   std::fprintf(stderr, "brisvane-host: unknown command %s\n%s", command.c_str(), kUsage);
   return 2;
 }

@@ -10,8 +10,8 @@
 namespace brisvane::host {
 
 struct SiteSetupOptions {
-  std::string target;       // the new site folder; must not exist or be empty
-  std::string source;       // the site/ folder of the repository (UTF-8 files)
+  std::string target;        // the new site folder; must not exist or be empty
+  std::string source;        // the site/ folder of the repository (UTF-8 files)
   int ansi_code_page = 936;  // the code page text files are written in
   std::string admin_user = "admin";
   // The first line of this file is the password; "" draws a random one.

@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 // The state of one request, from its request line to its completion.
 struct Pending {
   std::string raw_uri;
-  std::string method;       // kept for the access log: `info` moves on
+  std::string method;  // kept for the access log: `info` moves on
   std::string remote_addr;
   RequestInfo info;
   bool started = false;
@@ -168,8 +168,8 @@ struct WebServer::Impl {
     for (char& ch : uri) {
       if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
     }
-    std::fprintf(stderr, "%s \"%s %s\" %d %zu %.1fms\n", p.remote_addr.c_str(),
-                 p.method.c_str(), uri.c_str(), status, bytes, ms);
+    std::fprintf(stderr, "%s \"%s %s\" %d %zu %.1fms\n", p.remote_addr.c_str(), p.method.c_str(),
+                 uri.c_str(), status, bytes, ms);
   }
 };
 

@@ -25,11 +25,12 @@ namespace probe {
 inline std::string Q(std::string_view name) { return global::HostRequest().Item(name); }
 inline void W(std::string_view text) { global::HostResponse().Write(text); }
 
-// 1: copies its arguments into the properties and lists them.
+// 1: copies its arguments into the properties (as many as there are) and
+// lists them all.
 inline void Init(Page& page, const BlockSpec&, std::span<Variant> args) {
   std::string out = "[args";
-  for (size_t i = 0; i < args.size() && i < page.PropertyCount(); ++i) {
-    page.Prop(i) = args[i];
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (i < page.PropertyCount()) page.Prop(i) = args[i];
     out += "|" + CStr(args[i]);
   }
   W(out + "]");
