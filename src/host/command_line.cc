@@ -8,21 +8,22 @@ namespace brisvane::host {
 bool CommandLine::Parse(int argc, char** argv, const std::vector<std::string>& flags,
                         std::string* error) {
   for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg.rfind("--", 0) != 0) {
-      words.push_back(arg);
+    const std::string_view arg = argv[i];
+    if (arg.substr(0, 2) != "--") {
+      words.emplace_back(arg);
       continue;
     }
-    arg = arg.substr(2);
-    const size_t eq = arg.find('=');
-    if (eq != std::string::npos) {
-      options[arg.substr(0, eq)] = arg.substr(eq + 1);
-    } else if (std::find(flags.begin(), flags.end(), arg) != flags.end()) {
-      options[arg] = "1";
+    const std::string_view body = arg.substr(2);
+    const size_t eq = body.find('=');
+    const std::string name(body.substr(0, eq));
+    if (eq != std::string_view::npos) {
+      options.insert_or_assign(name, std::string(body.substr(eq + 1)));
+    } else if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
+      options.insert_or_assign(name, std::string("1"));
     } else if (i + 1 < argc) {
-      options[arg] = argv[++i];
+      options.insert_or_assign(name, std::string(argv[++i]));
     } else {
-      *error = "--" + arg + " needs a value";
+      *error = "--" + name + " needs a value";
       return false;
     }
   }

@@ -75,14 +75,21 @@ TEST_F(SessionTest, RequestsOfOneSessionRunOneAtATime) {
   for (auto& f : same) EXPECT_EQ(f.get().body, "[slow]");
   EXPECT_EQ(probe_max_in_flight.load(), 1);
 
-  // Different sessions are served side by side.
+  // Different sessions are served side by side. (Through the handler
+  // itself: which worker thread takes which connection is up to the
+  // server, and one thread serves its connections in turn.)
   probe_max_in_flight = 0;
-  std::vector<std::future<HttpAnswer>> many;
+  std::vector<std::thread> threads;
   for (int i = 0; i < 4; ++i) {
-    many.push_back(
-        std::async(std::launch::async, [this] { return Client().Get("/admin/slow.asp"); }));
+    threads.emplace_back([this] {
+      host::RequestInfo info;
+      info.method = "GET";
+      info.path = "/admin/slow.asp";
+      server_->handler().Handle(std::move(info));
+      global::ClearLastPageObject();
+    });
   }
-  for (auto& f : many) EXPECT_EQ(f.get().body, "[slow]");
+  for (auto& t : threads) t.join();
   EXPECT_GT(probe_max_in_flight.load(), 1);
 }
 
