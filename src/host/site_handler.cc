@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "host/content_types.h"
 #include "host/site_path.h"
@@ -35,6 +36,14 @@ std::string CookieValue(const std::string& header, std::string_view name) {
   return {};
 }
 
+}  // namespace
+
+SiteHandler::OpenFile::~OpenFile() {
+  if (fd >= 0) close(fd);
+}
+
+namespace {
+
 std::string FolderOf(const std::string& relative_path) {
   return fs::path(relative_path).parent_path().string();
 }
@@ -54,6 +63,7 @@ SiteHandler::SiteHandler(const HostOptions& options)
       sessions_(std::chrono::seconds(options.session_timeout_minutes * 60), options.max_sessions,
                 options.ansi_code_page),
       runner_(options.site_root, options.ansi_code_page),
+      folder_(options.site_root),
       application_(std::make_shared<SharedApplication>()) {}
 
 HandlerReply SiteHandler::Handle(RequestInfo info) {
@@ -65,18 +75,17 @@ HandlerReply SiteHandler::Handle(RequestInfo info) {
   }
   const auto relative = SiteRelativePath(info.path);
   if (!relative) return TextReply(403, "Forbidden");
-  const std::string full = (fs::path(options_.site_root) / *relative).string();
-  std::error_code ec;
-  const auto status = fs::status(full, ec);
-  if (ec || !fs::exists(status)) return TextReply(404, "Not Found");
-  if (!IsInsideSite(options_.site_root, full)) return TextReply(403, "Forbidden");
-  if (fs::is_directory(status)) return ServeDirectory(std::move(info), *relative);
-  if (!fs::is_regular_file(status)) return TextReply(404, "Not Found");
+  OpenFile file;
+  const SiteFolder::Result opened = folder_.Open(*relative, &file.fd, &file.st);
+  if (opened == SiteFolder::Result::kOutside) return TextReply(403, "Forbidden");
+  if (opened != SiteFolder::Result::kOpened) return TextReply(404, "Not Found");
+  if (S_ISDIR(file.st.st_mode)) return ServeDirectory(std::move(info), *relative);
+  if (!S_ISREG(file.st.st_mode)) return TextReply(404, "Not Found");
   if (IsHostPage(*relative)) return ServeHostPage(std::move(info), *relative);
   const std::string type = StaticContentType(*relative, options_.ansi_code_page);
   if (type.empty()) return TextReply(404, "Not Found");
   if (info.method == "POST") return TextReply(405, "Method Not Allowed");
-  return ServeStatic(info, full, type);
+  return ServeStatic(std::move(file), type);
 }
 
 HandlerReply SiteHandler::ServeDirectory(RequestInfo info, const std::string& relative_path) {
@@ -89,28 +98,22 @@ HandlerReply SiteHandler::ServeDirectory(RequestInfo info, const std::string& re
   }
   for (std::string_view name : kDefaultPages) {
     const std::string candidate = relative_path + std::string(name);
-    std::error_code ec;
-    const fs::path full = fs::path(options_.site_root) / candidate;
-    if (!fs::is_regular_file(full, ec)) continue;
+    OpenFile file;
+    if (folder_.Open(candidate, &file.fd, &file.st) != SiteFolder::Result::kOpened ||
+        !S_ISREG(file.st.st_mode)) {
+      continue;
+    }
     if (IsHostPage(candidate)) return ServeHostPage(std::move(info), candidate);
-    return ServeStatic(info, full.string(), StaticContentType(candidate, options_.ansi_code_page));
+    return ServeStatic(std::move(file), StaticContentType(candidate, options_.ansi_code_page));
   }
   return TextReply(403, "Forbidden");  // no directory listing
 }
 
-HandlerReply SiteHandler::ServeStatic(const RequestInfo&, const std::string& full_path,
-                                      const std::string& content_type) {
-  const int fd = open(full_path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return TextReply(404, "Not Found");
-  struct stat st {};
-  if (fstat(fd, &st) != 0) {
-    close(fd);
-    return TextReply(404, "Not Found");
-  }
+HandlerReply SiteHandler::ServeStatic(OpenFile file, const std::string& content_type) {
   HandlerReply r;
   r.reply.headers.emplace_back("Content-Type", content_type);
-  r.file_fd = fd;
-  r.file_size = static_cast<uint64_t>(st.st_size);
+  r.file_size = static_cast<uint64_t>(file.st.st_size);
+  r.file_fd = std::exchange(file.fd, -1);
   return r;
 }
 

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "host/host_options.h"
 #include "host/host_page_runner.h"
 #include "host/http_host_objects.h"
 #include "host/session_store.h"
+#include "host/site_folder.h"
 
 namespace brisvane::host {
 
@@ -34,8 +36,16 @@ class SiteHandler {
 
  private:
   HandlerReply ServeHostPage(RequestInfo info, const std::string& relative_path);
-  HandlerReply ServeStatic(const RequestInfo& info, const std::string& full_path,
-                           const std::string& content_type);
+  // A file opened for this request; closed unless handed on.
+  struct OpenFile {
+    OpenFile() = default;
+    OpenFile(OpenFile&& other) noexcept : fd(std::exchange(other.fd, -1)), st(other.st) {}
+    OpenFile& operator=(OpenFile&&) = delete;
+    ~OpenFile();
+    int fd = -1;
+    struct stat st {};
+  };
+  HandlerReply ServeStatic(OpenFile file, const std::string& content_type);
   // A directory: its default page, or a redirect to the address with "/".
   HandlerReply ServeDirectory(RequestInfo info, const std::string& relative_path);
   std::shared_ptr<SessionData> SessionOf(const RequestInfo& info, bool* created);
@@ -43,6 +53,7 @@ class SiteHandler {
   const HostOptions options_;
   SessionStore sessions_;
   HostPageRunner runner_;
+  SiteFolder folder_;
   std::shared_ptr<SharedApplication> application_;
 };
 
