@@ -58,10 +58,15 @@ TEST_F(EncodingTest, ALinkTheHostEncodedReadsBackAsTheSameText) {
 TEST_F(EncodingTest, ContentTypeNamesTheBodysEncoding) {
   WriteSiteFile(site_, "admin/static_text.asp", "<%@ Class=\"Test.Probe\" %>中文");
   Probe("admin/bitmap.asp", "14");
+  Probe("admin/named.asp", "18");
   Start();
   HttpAnswer text = Client().Get("/admin/static_text.asp");
   EXPECT_EQ(text.Header("Content-Type"), "text/html; charset=gb2312");
   EXPECT_EQ(text.body, codepage::Encode("中文", 936));
+  // A charset the page names decides the body's encoding.
+  HttpAnswer named = Client().Get("/admin/named.asp");
+  EXPECT_EQ(named.Header("Content-Type"), "text/plain; charset=utf-8");
+  EXPECT_EQ(named.body, "中文");
   HttpAnswer bmp = Client().Get("/admin/bitmap.asp");
   EXPECT_EQ(bmp.Header("Content-Type"), "image/bmp");
   EXPECT_EQ(bmp.body, std::string("BM\x00\xff", 4));

@@ -131,6 +131,12 @@ inline void SessionUtf8(Page&, const BlockSpec&, std::span<Variant>) {
   global::HostSession().SetCodePage(65001);
 }
 
+// 18: a text body whose Content-Type names its own charset.
+inline void NamedCharset(Page&, const BlockSpec&, std::span<Variant>) {
+  global::HostResponse().SetContentType("text/plain; charset=utf-8");
+  W("中文");
+}
+
 }  // namespace probe
 
 inline const PageClass& ProbeClass() {
@@ -139,11 +145,11 @@ inline const PageClass& ProbeClass() {
     c.number = 9001;
     c.page = "\\admin\\probe.asp";
     c.properties = {"A", "B", "C", "DB"};
-    const BlockFn fns[] = {probe::Init,       probe::Props,   probe::Word, probe::Utf8Word,
-                           probe::Count,      probe::End,     probe::Fail, probe::MapPath,
-                           probe::Link,       probe::Headers, probe::Slow, probe::Abandon,
-                           probe::LateHeader, probe::Bitmap,  probe::Ids,  probe::AppCount,
-                           probe::SessionUtf8};
+    const BlockFn fns[] = {probe::Init,        probe::Props,       probe::Word, probe::Utf8Word,
+                           probe::Count,       probe::End,         probe::Fail, probe::MapPath,
+                           probe::Link,        probe::Headers,     probe::Slow, probe::Abandon,
+                           probe::LateHeader,  probe::Bitmap,      probe::Ids,  probe::AppCount,
+                           probe::SessionUtf8, probe::NamedCharset};
     for (BlockFn fn : fns) c.blocks.push_back(BlockSpec{fn, {}, fn == probe::Init});
     return c;
   }();
