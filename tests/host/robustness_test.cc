@@ -1,6 +1,7 @@
 // What the host refuses, and that it goes on serving after a bad page.
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -92,6 +93,20 @@ TEST_F(RobustnessTest, MalformedHostPageGives500AndTheServerGoesOn) {
   WriteSiteFile(site_, "admin/bad.asp",
                 "<html>\r\n<% Select Case Request(\"id\")\r\n%><% End Select %>");
   EXPECT_EQ(Client().Get("/admin/bad.asp").status, 200);
+}
+
+TEST_F(RobustnessTest, APageMayRunLongerThanTheIdleTimeOut) {
+  Probe("admin/long.asp", "19");
+  host::HostOptions options;
+  options.idle_timeout_seconds = 1;
+  Start(options);
+  HttpAnswer a = Client().Get("/admin/long.asp");
+  EXPECT_EQ(a.status, 200);
+  EXPECT_EQ(a.body, "[long]");
+  // A client that stops half-way through its request is let go.
+  const auto begin = std::chrono::steady_clock::now();
+  EXPECT_EQ(SendRaw(port(), "GET /admin/long.asp HTTP/1.1\r\n", 20000), "");
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
 }
 
 TEST_F(RobustnessTest, HostPagesAreNeverServedAsSource) {

@@ -137,6 +137,12 @@ inline void NamedCharset(Page&, const BlockSpec&, std::span<Variant>) {
   W("中文");
 }
 
+// 19: works longer than a client may stay idle.
+inline void Long(Page&, const BlockSpec&, std::span<Variant>) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  W("[long]");
+}
+
 }  // namespace probe
 
 inline const PageClass& ProbeClass() {
@@ -145,11 +151,11 @@ inline const PageClass& ProbeClass() {
     c.number = 9001;
     c.page = "\\admin\\probe.asp";
     c.properties = {"A", "B", "C", "DB"};
-    const BlockFn fns[] = {probe::Init,        probe::Props,       probe::Word, probe::Utf8Word,
-                           probe::Count,       probe::End,         probe::Fail, probe::MapPath,
-                           probe::Link,        probe::Headers,     probe::Slow, probe::Abandon,
-                           probe::LateHeader,  probe::Bitmap,      probe::Ids,  probe::AppCount,
-                           probe::SessionUtf8, probe::NamedCharset};
+    const BlockFn fns[] = {probe::Init,        probe::Props,        probe::Word, probe::Utf8Word,
+                           probe::Count,       probe::End,          probe::Fail, probe::MapPath,
+                           probe::Link,        probe::Headers,      probe::Slow, probe::Abandon,
+                           probe::LateHeader,  probe::Bitmap,       probe::Ids,  probe::AppCount,
+                           probe::SessionUtf8, probe::NamedCharset, probe::Long};
     for (BlockFn fn : fns) c.blocks.push_back(BlockSpec{fn, {}, fn == probe::Init});
     return c;
   }();
