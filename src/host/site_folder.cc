@@ -13,7 +13,7 @@
 namespace brisvane::host {
 namespace fs = std::filesystem;
 
-SiteFolder::SiteFolder(std::string root) : root_(std::move(root)) {
+SiteFolder::SiteFolder(std::string root, Walk walk) : root_(std::move(root)), walk_(walk) {
   std::error_code ec;
   canonical_root_ = fs::canonical(root_, ec).string();
   root_fd_ = open(root_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -25,6 +25,7 @@ SiteFolder::~SiteFolder() {
 
 SiteFolder::Result SiteFolder::Open(const std::string& relative, int* fd, struct stat* st) const {
   if (root_fd_ < 0) return Result::kMissing;
+  if (walk_ == Walk::kResolved) return OpenChecked(relative, fd, st);
   open_how how{};
   how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;

@@ -13,7 +13,10 @@ namespace brisvane::host {
 
 class SiteFolder {
  public:
-  explicit SiteFolder(std::string root);
+  // kResolved uses the resolved-path check alone (where openat2 is missing,
+  // and for tests of that check).
+  enum class Walk { kBeneath, kResolved };
+  explicit SiteFolder(std::string root, Walk walk = Walk::kBeneath);
   ~SiteFolder();
   SiteFolder(const SiteFolder&) = delete;
   SiteFolder& operator=(const SiteFolder&) = delete;
@@ -31,6 +34,7 @@ class SiteFolder {
   std::string root_;
   std::string canonical_root_;
   int root_fd_ = -1;
+  Walk walk_;
 };
 
 }  // namespace brisvane::host
