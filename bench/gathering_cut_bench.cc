@@ -25,14 +25,20 @@ std::string ItemBlock(int n) {
 }
 
 void SetListRule(Page& page) {
-  const std::pair<const char*, const char*> values[] = {
-      {"Cyc_Border", "<div class=item>"}, {"Cyc_Border_SN", "1"},
-      {"Image_Start", "<img src=\"http://"}, {"Image_End", "\">"},
-      {"Url_Start", "<a href='"}, {"Url_End", "'>"},
-      {"Title_Start", "<span class=t>"}, {"Title_End", "</span>"},
-      {"Title_Filtration", "movie,电影"}, {"Content_Start", "<p>"},
-      {"Content_End", "</p>"}, {"V_Url", ""}, {"Url_Filtration", ""},
-      {"Content_Filtration", ""}};
+  const std::pair<const char*, const char*> values[] = {{"Cyc_Border", "<div class=item>"},
+                                                        {"Cyc_Border_SN", "1"},
+                                                        {"Image_Start", "<img src=\"http://"},
+                                                        {"Image_End", "\">"},
+                                                        {"Url_Start", "<a href='"},
+                                                        {"Url_End", "'>"},
+                                                        {"Title_Start", "<span class=t>"},
+                                                        {"Title_End", "</span>"},
+                                                        {"Title_Filtration", "movie,电影"},
+                                                        {"Content_Start", "<p>"},
+                                                        {"Content_End", "</p>"},
+                                                        {"V_Url", ""},
+                                                        {"Url_Filtration", ""},
+                                                        {"Content_Filtration", ""}};
   for (const auto& [name, value] : values) page.Prop(name) = Variant(value);
 }
 
