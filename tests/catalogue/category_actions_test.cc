@@ -28,8 +28,8 @@ class CategoryActionsTest : public CategoryPageTest {
     return names;
   }
   static std::string Answer(std::string_view message, bool lower = false) {
-    return AlertAndGo(message, kListAddress, lower ? ScriptTags::kLowerCase
-                                                   : ScriptTags::kCapitalised);
+    return AlertAndGo(message, kListAddress,
+                      lower ? ScriptTags::kLowerCase : ScriptTags::kCapitalised);
   }
 };
 

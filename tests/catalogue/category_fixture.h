@@ -50,9 +50,19 @@ class CategoryPageTest : public ::testing::Test {
   }
 
   static std::vector<Variant> Settings(Variant source_show = 1) {
-    return {"Video Site", "/",    "data/site.mdb", "data/save.mdb", "data/keyword.mdb",
-            source_show,  1,      kAdminKey,       "q",             "n",
-            0,            "w",    "f"};
+    return {"Video Site",
+            "/",
+            "data/site.mdb",
+            "data/save.mdb",
+            "data/keyword.mdb",
+            source_show,
+            1,
+            kAdminKey,
+            "q",
+            "n",
+            0,
+            "w",
+            "f"};
   }
 
   // Runs blocks 1..n of a page as its host page does, the settings to the

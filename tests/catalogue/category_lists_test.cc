@@ -14,8 +14,9 @@ constexpr std::string_view kRowStart =
 constexpr std::string_view kRowEnd = "</tr></table>";
 
 std::string Actions(const std::string& edit_args, int32_t id) {
-  return "[<a href=\"javascript:sort_edit(" + edit_args + ")\">编辑</a>][<a href=\"javascript:" +
-         "sort_delete(" + std::to_string(id) + ")\">删除</a>]";
+  return "[<a href=\"javascript:sort_edit(" + edit_args +
+         ")\">编辑</a>][<a href=\"javascript:" + "sort_delete(" + std::to_string(id) +
+         ")\">删除</a>]";
 }
 
 std::string CheckBox(int32_t id) {
@@ -40,12 +41,12 @@ TEST_F(CategoryListsTest, FirstLevelCategoriesComeThreeToARowAndTheLastRowKeepsI
 
   const std::string cell1 = "<td width='33%' height='25' bgcolor='#FFFFFF'>";
   const std::string cell = "<td width='33%' bgcolor='#FFFFFF'>";
-  const std::string expected =
-      std::string(kRowStart) + cell1 + FirstLevelEntry("News", ids[0]) + "</td>" + cell +
-      FirstLevelEntry("Sport", ids[1]) + "</td>" + cell + FirstLevelEntry("Film", ids[2]) +
-      "</td>" + std::string(kRowEnd) + std::string(kRowStart) + cell1 +
-      FirstLevelEntry("Music", ids[3]) + "</td>" + cell + FirstLevelEntry("Travel", ids[4]) +
-      "</td>" + cell + "</td>" + std::string(kRowEnd);
+  const std::string expected = std::string(kRowStart) + cell1 + FirstLevelEntry("News", ids[0]) +
+                               "</td>" + cell + FirstLevelEntry("Sport", ids[1]) + "</td>" + cell +
+                               FirstLevelEntry("Film", ids[2]) + "</td>" + std::string(kRowEnd) +
+                               std::string(kRowStart) + cell1 + FirstLevelEntry("Music", ids[3]) +
+                               "</td>" + cell + FirstLevelEntry("Travel", ids[4]) + "</td>" + cell +
+                               "</td>" + std::string(kRowEnd);
   EXPECT_EQ(Body(), expected);
   EXPECT_EQ(ReturnAddress(), "sort_manage.asp");
   EXPECT_TRUE(ConnectionDropped());
@@ -100,7 +101,7 @@ std::string SecondLevelEntry(const std::string& name, int32_t letter, int32_t pa
 TEST_F(SecondLevelListTest, GroupsTheChildrenByLetterInNameOrder) {
   const int32_t comedy = AddCategory("Comedy", parent_, letter_a_);
   const int32_t action = AddCategory("Action", parent_, letter_a_);
-  AddCategory("Unlettered", parent_, 0);        // no letter: not shown
+  AddCategory("Unlettered", parent_, 0);       // no letter: not shown
   AddCategory("Acoustic", other_, letter_a_);  // another parent
   Request("Film", std::to_string(parent_));
   ASSERT_EQ(RunPage(6, 3), 0);
@@ -129,8 +130,8 @@ TEST_F(SecondLevelListTest, TheOtherBlocksWriteTheOptionsTheParentIdAndTheName) 
   ASSERT_EQ(RunPage(6, 7), 0);
   const std::string id = std::to_string(parent_);
   EXPECT_EQ(Body(), "<option value=\"" + std::to_string(letter_a_) + "\">A</option>\r\n" +
-                        "<option value=\"" + std::to_string(letter_b_) + "\">B</option>\r\n" +
-                        id + id + "F&lt;i&gt;lm");
+                        "<option value=\"" + std::to_string(letter_b_) + "\">B</option>\r\n" + id +
+                        id + "F&lt;i&gt;lm");
 }
 
 TEST_F(SecondLevelListTest, AParentIdThatFailsTheIdTestIsRefusedAndNothingFollows) {
@@ -172,9 +173,10 @@ TEST_F(SecondLevelListTest, TheStoredAddressKeepsWorkingForAnAction) {
   host_.request->query.Add("action", "del");
   host_.request->query.Add("id", std::to_string(child));
   ASSERT_EQ(RunPage(9, 3), 0);
-  EXPECT_EQ(Body(), "<Script>window.alert('删除成功！');location.replace('sort_list.asp?sort=Film%"
-                    "27s+%5C+best&sort_id=" +
-                        std::to_string(parent_) + "');</Script>");
+  EXPECT_EQ(Body(),
+            "<Script>window.alert('删除成功！');location.replace('sort_list.asp?sort=Film%"
+            "27s+%5C+best&sort_id=" +
+                std::to_string(parent_) + "');</Script>");
 }
 
 }  // namespace

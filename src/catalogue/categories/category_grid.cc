@@ -24,8 +24,7 @@ std::string_view CellStart(GridCells cells, int n) {
 // The row and cell of one letter's group, up to the categories.
 void WriteLetterHead(const std::string& label) {
   Response& out = global::HostResponse();
-  out.Write("<tr><td width='25' align='center' bgcolor='#ECE9D8'><b>" + Html(label) +
-            "</b></td>");
+  out.Write("<tr><td width='25' align='center' bgcolor='#ECE9D8'><b>" + Html(label) + "</b></td>");
   out.Write("<td bgcolor='#FFFFFF'><a name='" + Html(label) + "' id='" + Html(label) + "'></a>");
 }
 
@@ -51,7 +50,8 @@ void WriteRowsOfThree(Page& page, ado::Recordset& rs, GridCells cells, EntryWrit
 }
 
 void WriteFirstLevelList(Page& page, EntryWriter entry) {
-  ado::Recordset& rs = OpenInto(page, "rs", "select * from sort where sort_id=0", ado::kLockReadOnly);
+  ado::Recordset& rs =
+      OpenInto(page, "rs", "select * from sort where sort_id=0", ado::kLockReadOnly);
   if (!NoRow(rs)) WriteRowsOfThree(page, rs, GridCells::kFirstLevel, entry);
   CloseAndDrop(page, "rs");
   CloseAndDrop(page, "conn");

@@ -7,6 +7,7 @@ void AttachCategoryPages(ClassTable& table) {
   AttachBatchAddForm(table);
   AttachBatchAdd(table);
   AttachCategoryActions(table);
+  AttachPageGenerators(table);
   AttachPublishingLists(table);
   AttachPublishingDrivers(table);
 }

@@ -21,9 +21,10 @@ constexpr std::string_view kFirstLevelGenerator = "create_sort_one_ok.asp";
 constexpr std::string_view kListGenerator = "create_sort_two_ok.asp";
 
 void WriteFrame(std::string_view generator, const std::string& id) {
-  Write("<iframe name=\"html\" frameborder=\"0\" width=\"100%\" height=\"25\" scrolling=\"no\" "
-        "src=\"" +
-        std::string(generator) + "?id=" + Url(id) + "\"></iframe>");
+  Write(
+      "<iframe name=\"html\" frameborder=\"0\" width=\"100%\" height=\"25\" scrolling=\"no\" "
+      "src=\"" +
+      std::string(generator) + "?id=" + Url(id) + "\"></iframe>");
 }
 
 // The frames of the list pages of a category's children. The id is the
@@ -65,8 +66,8 @@ void ChosenLists(Page& page, const BlockSpec&, std::span<Variant>) {
 
 void Everything(Page& page, const BlockSpec&, std::span<Variant>) {
   global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
-  ado::Recordset& rs = OpenInto(page, "rs", "select id,sort_id from sort where sort_id=0",
-                                ado::kLockReadOnly);
+  ado::Recordset& rs =
+      OpenInto(page, "rs", "select id,sort_id from sort where sort_id=0", ado::kLockReadOnly);
   while (!rs.Eof()) {
     Variant id = rs.Value("id");
     WriteFrame(kFirstLevelGenerator, CStr(id));

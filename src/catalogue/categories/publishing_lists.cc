@@ -19,8 +19,7 @@ std::string CheckBox(const std::string& id) {
 }
 
 std::string GenerateLink(std::string_view generator, const std::string& id) {
-  return " [<a href='" + std::string(generator) + "?id=" + id +
-         "' target='_blank'>生成HTML</a>]";
+  return " [<a href='" + std::string(generator) + "?id=" + id + "' target='_blank'>生成HTML</a>]";
 }
 
 void WriteFirstLevelEntry(const ado::Recordset& rs) {

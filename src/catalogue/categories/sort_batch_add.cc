@@ -64,8 +64,9 @@ void WriteBreadcrumb(Page& page, const BlockSpec&, std::span<Variant>) {
 
 void LetterSelectRow(Page& page, const BlockSpec&, std::span<Variant>) {
   if (!IsBlank(page.Prop("sort_id"))) {
-    Write("\r\n<tr><td height='25'>排序字母：</td><td>"
-          "<select name=\"alphabetical_id\" id=\"alphabetical_id\" size=\"1\">");
+    Write(
+        "\r\n<tr><td height='25'>排序字母：</td><td>"
+        "<select name=\"alphabetical_id\" id=\"alphabetical_id\" size=\"1\">");
     WriteLetterOptions(ExecuteInto(page, "rs", "select * from alphabetical"));
     CloseAndDrop(page, "rs");
     CloseAndDrop(page, "conn");
