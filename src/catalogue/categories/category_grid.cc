@@ -30,6 +30,10 @@ void WriteLetterHead(const std::string& label) {
 
 }  // namespace
 
+std::string CategoryCheckBox(const std::string& id) {
+  return "<input name='id' type='checkbox' id='id' value='" + id + "'>";
+}
+
 void WriteRowsOfThree(Page& page, ado::Recordset& rs, GridCells cells, EntryWriter entry) {
   Response& out = global::HostResponse();
   while (!rs.Eof()) {

@@ -17,6 +17,9 @@ namespace brisvane::categories {
 // background, the grouped lists none.
 enum class GridCells { kFirstLevel, kSecondLevel };
 
+// The check box of an entry, by which the lists send the ticked ids.
+std::string CategoryCheckBox(const std::string& id);
+
 // Writes one category (the recordset's current row) into its cell.
 using EntryWriter = void (*)(const ado::Recordset& rs);
 

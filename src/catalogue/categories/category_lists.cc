@@ -14,10 +14,6 @@ namespace {
 constexpr int kFirstLevelClass = 5;   // sort_manage.asp
 constexpr int kSecondLevelClass = 6;  // sort_list.asp
 
-std::string CheckBox(const std::string& id) {
-  return "<input name='id' type='checkbox' id='id' value='" + id + "'>";
-}
-
 std::string DeleteLink(const std::string& id) {
   return "[<a href=\"javascript:sort_delete(" + id + ")\">删除</a>]";
 }
@@ -25,7 +21,7 @@ std::string DeleteLink(const std::string& id) {
 void WriteFirstLevelEntry(const ado::Recordset& rs) {
   const std::string id = FieldText(rs, "id");
   const std::string name = FieldText(rs, "sort");
-  Write(CheckBox(id));
+  Write(CategoryCheckBox(id));
   Write("<a href='sort_list.asp?sort=" + Url(name) + "&sort_id=" + id + "'>" + Html(name) +
         "</a> ");
   Write("[<a href=\"javascript:sort_edit('" + ScriptArgument(name) + "'," +
@@ -34,7 +30,7 @@ void WriteFirstLevelEntry(const ado::Recordset& rs) {
 
 void WriteSecondLevelEntry(const ado::Recordset& rs) {
   const std::string id = FieldText(rs, "id");
-  Write(CheckBox(id));
+  Write(CategoryCheckBox(id));
   Write(Html(FieldText(rs, "sort")));
   Write(" [<a href=\"javascript:sort_edit('" + ScriptArgument(FieldText(rs, "sort")) + "'," +
         FieldText(rs, "alphabetical_id") + "," + FieldText(rs, "sort_id") + "," + id +

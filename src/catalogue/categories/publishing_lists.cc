@@ -14,10 +14,6 @@ namespace {
 constexpr int kFirstLevelClass = 22;   // create_sort.asp
 constexpr int kSecondLevelClass = 56;  // create_sort_list.asp
 
-std::string CheckBox(const std::string& id) {
-  return "<input name='id' type='checkbox' id='id' value='" + id + "'>";
-}
-
 std::string GenerateLink(std::string_view generator, const std::string& id) {
   return " [<a href='" + std::string(generator) + "?id=" + id + "' target='_blank'>生成HTML</a>]";
 }
@@ -25,7 +21,7 @@ std::string GenerateLink(std::string_view generator, const std::string& id) {
 void WriteFirstLevelEntry(const ado::Recordset& rs) {
   const std::string id = FieldText(rs, "id");
   const std::string name = FieldText(rs, "sort");
-  Write(CheckBox(id));
+  Write(CategoryCheckBox(id));
   Write("<a href='create_sort_list.asp?sort=" + Url(name) + "&sort_id=" + id + "'>" + Html(name) +
         "</a>");
   Write(GenerateLink("create_sort_one_ok.asp", id));
@@ -33,7 +29,7 @@ void WriteFirstLevelEntry(const ado::Recordset& rs) {
 
 void WriteSecondLevelEntry(const ado::Recordset& rs) {
   const std::string id = FieldText(rs, "id");
-  Write(CheckBox(id));
+  Write(CategoryCheckBox(id));
   Write(Html(FieldText(rs, "sort")));
   Write(GenerateLink("create_sort_two_ok.asp", id));
 }
