@@ -85,6 +85,8 @@ class RulePageTest : public ::testing::Test {
   Variant Stored(const char* table, int id, const std::string& column) {
     return QueryValue(db_, "select " + column + " from " + table + " where id=?", {id});
   }
+  // The text of a stored value, "(null)" for Null.
+  static std::string TextOrNull(const Variant& v) { return v.IsNull() ? "(null)" : CStr(v); }
   int64_t Count(const char* table) {
     return CLng(QueryValue(db_, std::string("select count(*) from ") + table));
   }
