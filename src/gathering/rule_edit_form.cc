@@ -82,7 +82,8 @@ void HelpRow(PageWriter& out, const FormRow& row) {
     out.Line("    <td>" + std::string(row.help[0]) + "</td>");
   } else {
     out.Line("    <td><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\">");
-    for (std::string_view line : row.help) out.Line("      <tr><td>" + std::string(line) + "</td></tr>");
+    for (std::string_view line : row.help)
+      out.Line("      <tr><td>" + std::string(line) + "</td></tr>");
     out.Line("    </table></td>");
   }
   out.Line("  </tr>");
@@ -118,10 +119,11 @@ void Form(PageWriter& out, Page& page, const RuleKind& kind, const FormText& for
   }
   out.Line("  <tr>");
   out.Line("    <td></td>");
-  out.Line("    <td><input type=\"submit\" name=\"Submit\" value=\"确定\"> "
-           "<input type=\"reset\" name=\"Reset\" value=\"重写\">"
-           "<input type=\"hidden\" name=\"id\" id=\"id\" value=\"" +
-           HtmlEncode(TextOrNothing(page.Prop("id"))) + "\"></td>");
+  out.Line(
+      "    <td><input type=\"submit\" name=\"Submit\" value=\"确定\"> "
+      "<input type=\"reset\" name=\"Reset\" value=\"重写\">"
+      "<input type=\"hidden\" name=\"id\" id=\"id\" value=\"" +
+      HtmlEncode(TextOrNothing(page.Prop("id"))) + "\"></td>");
   out.Line("  </tr>");
   out.Line("</table>");
   out.Line("</form>");
@@ -138,8 +140,9 @@ void WritePage(Page& page, const RuleKind& kind) {
            "</b></font></td>");
   out.Line("  </tr>");
   out.Line("</table>");
-  out.Line("<table width=\"100%\" height=\"100%\" border=\"0\" cellspacing=\"5\" "
-           "bgcolor=\"#FFFFFF\">");
+  out.Line(
+      "<table width=\"100%\" height=\"100%\" border=\"0\" cellspacing=\"5\" "
+      "bgcolor=\"#FFFFFF\">");
   out.Line("  <tr>");
   out.Line("    <td valign=\"top\">");
   CheckScript(out, form);
@@ -148,7 +151,8 @@ void WritePage(Page& page, const RuleKind& kind) {
   out.Line("  </tr>");
   out.Line("  <tr>");
   out.Line("    <td valign=\"top\"><table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">");
-  for (std::string_view note : FormNotes()) out.Line("      <tr><td>" + std::string(note) + "</td></tr>");
+  for (std::string_view note : FormNotes())
+    out.Line("      <tr><td>" + std::string(note) + "</td></tr>");
   out.Line("    </table></td>");
   out.Line("  </tr>");
   out.Line("</table>");
@@ -159,8 +163,7 @@ void WritePage(Page& page, const RuleKind& kind) {
 void WriteEditForm(Page& page, const RuleKind& kind) {
   page.Prop("id") = Variant(global::HostRequest().QueryString().Item("id"));
   if (!PassesIdTest(page.Prop("id"))) RefuseIllegalId();
-  OpenRules(page,
-            "select * from " + std::string(kind.table) + " where id=" + CStr(page.Prop("id")),
+  OpenRules(page, "select * from " + std::string(kind.table) + " where id=" + CStr(page.Prop("id")),
             ado::kLockReadOnly);
   if (NoRecord(page)) {
     CloseRecordsAndConnection(page);

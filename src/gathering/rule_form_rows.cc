@@ -58,8 +58,8 @@ constexpr std::string_view kCycBorderSnNote =
 constexpr FormRow kWebRow = {"网站名称：", "web", C::kText, 0, 0, "*", {}};
 constexpr FormRow kUrlRow = {"网站网址：", "url", C::kText, 0, 0, "*", kUrlHelp};
 constexpr FormRow kCharsetRow = {"网页编码：", "charset", C::kCharsetSelect, 0, 0, "", {}};
-constexpr FormRow kErrorHtmlRow = {"报错标识：", "error_html", C::kTextArea, 0, 0, "*",
-                                   kErrorHtmlHelp};
+constexpr FormRow kErrorHtmlRow = {"报错标识：", "error_html",  C::kTextArea, 0, 0,
+                                   "*",          kErrorHtmlHelp};
 
 constexpr FormRow kListRows[] = {
     kWebRow,
@@ -138,9 +138,7 @@ constexpr std::string_view kNotes[] = {
 
 }  // namespace
 
-const FormText& EditFormText(const RuleKind& kind) {
-  return kind.has_range ? kIdForm : kListForm;
-}
+const FormText& EditFormText(const RuleKind& kind) { return kind.has_range ? kIdForm : kListForm; }
 
 std::span<const CharsetOption> CharsetOptions() { return kCharsets; }
 

@@ -17,9 +17,9 @@ struct FormRow {
   std::string_view label;   // "网站名称："
   std::string_view column;  // control name and element id
   Control control;
-  int size;                 // text inputs: 0 for the browser's default
-  int max_length;           // text inputs: 0 for none
-  std::string_view after;   // written right after the control
+  int size;                                // text inputs: 0 for the browser's default
+  int max_length;                          // text inputs: 0 for none
+  std::string_view after;                  // written right after the control
   std::span<const std::string_view> help;  // lines of the help row; none: no row
 };
 

@@ -43,8 +43,7 @@ std::string DoubledValue(const RuleField& field, const Variant& value) {
   return Clean(Cleaning::kQuoteDoubling, Clean(Cleaning::kQuoteUndoubling, text));
 }
 
-std::string RuleBlock(const RuleKind& kind, std::string_view id,
-                      std::span<const Variant> values) {
+std::string RuleBlock(const RuleKind& kind, std::string_view id, std::span<const Variant> values) {
   std::string block = "Case \"";
   block.append(id);
   block += "\" \r\n";

@@ -35,8 +35,7 @@ std::string DoubledValue(const RuleField& field, const Variant& value);
 
 // One rule's block: the branch line, a value line per field (`values` in
 // the kind's field order), and an empty line.
-std::string RuleBlock(const RuleKind& kind, std::string_view id,
-                      std::span<const Variant> values);
+std::string RuleBlock(const RuleKind& kind, std::string_view id, std::span<const Variant> values);
 
 // The template with every placeholder replaced by the blocks (exact case),
 // and the one line end the file ends with.

@@ -25,9 +25,9 @@ struct RuleField {
 };
 
 struct RuleKind {
-  std::string_view table;  // "gather_list_web"
+  std::string_view table;             // "gather_list_web"
   std::span<const RuleField> fields;  // table order, without id and range
-  bool has_range;          // the ID rules' last run range
+  bool has_range;                     // the ID rules' last run range
   std::string_view manage_page;
   std::string_view edit_page;
   std::string_view edit_ok_page;

@@ -68,9 +68,8 @@ void AnswerSaved(const RuleKind& kind, std::string_view alert) {
 void InsertRule(Page& page, const RuleKind& kind) {
   RefuseUnwritableText(page, kind);
   FillOptionalVariables(page, kind);
-  ado::Recordset& rs =
-      OpenRules(page, "select * from " + std::string(kind.table) + " where id is null",
-                ado::kLockOptimistic);
+  ado::Recordset& rs = OpenRules(
+      page, "select * from " + std::string(kind.table) + " where id is null", ado::kLockOptimistic);
   rs.AddNew();
   StoreFields(page, kind, rs);
   rs.Update();

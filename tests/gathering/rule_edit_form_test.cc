@@ -27,8 +27,8 @@ std::string ShownValue(const std::string& body, const std::string& name) {
     const size_t start = body.find("value=\"", at) + 7;
     raw = body.substr(start, body.find('"', start) - start);
   }
-  for (const auto& [from, to] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-                                 {"&#39;", "'"}, {"&amp;", "&"}}) {
+  for (const auto& [from, to] :
+       {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}}) {
     for (size_t p = raw.find(from); p != std::string::npos; p = raw.find(from, p + 1)) {
       raw.replace(p, std::string(from).size(), to);
     }
@@ -62,14 +62,14 @@ TEST_F(RulePageTest, TheListFormShowsTheRuleAsTyped) {
   ASSERT_EQ(RunPage(32), 0);
   const std::string body = Body();
   const std::pair<const char*, const char*> shown[] = {
-      {"web", "A \"site\""},                       // as typed, shown as stored
+      {"web", "A \"site\""},  // as typed, shown as stored
       {"gather_url", "http://a/?k=[keyword]&amp;p=[page]"},
-      {"error_html", "</textarea>&nbsp;"},         // shown and posted back unchanged
-      {"cyc_border", "<li class=\"x\">"},          // doubled quotes shown single
-      {"image_start", ""},                         // Null
+      {"error_html", "</textarea>&nbsp;"},  // shown and posted back unchanged
+      {"cyc_border", "<li class=\"x\">"},   // doubled quotes shown single
+      {"image_start", ""},                  // Null
       {"url_start", "<a href=\""},
       {"v_url", "http://a/\"v\""},
-      {"title_start", "t\"\"t"},                   // four quotes show as two
+      {"title_start", "t\"\"t"},  // four quotes show as two
       {"title_filtration", ""},
       {"content_end", "x"},
       {"id", "1"},
@@ -80,12 +80,16 @@ TEST_F(RulePageTest, TheListFormShowsTheRuleAsTyped) {
   EXPECT_TRUE(Has(body, "&lt;/textarea&gt;&amp;nbsp;</textarea>"));
   EXPECT_TRUE(Has(body, "<option value=\"gb2312\" selected>简体中文(GB2312)</option>"));
   EXPECT_EQ(body.find(" selected"), body.rfind(" selected"));
-  EXPECT_EQ(body.rfind("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n", 0), 0u);
+  EXPECT_EQ(
+      body.rfind("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n", 0),
+      0u);
   EXPECT_TRUE(Has(body, "<b>采集信息管理 - 列表采集网站修改</b>"));
-  EXPECT_TRUE(Has(body, "<form name=\"form\" method=\"post\" action=\"gather_list_web_edit_ok.asp\" "
-                        "onSubmit=\"return check();\">"));
-  EXPECT_TRUE(Has(body, "<input type=\"text\" name=\"next_page\" id=\"next_page\" value=\"2\" "
-                        "size=\"5\" maxlength=\"5\"> * 注："));
+  EXPECT_TRUE(Has(body,
+                  "<form name=\"form\" method=\"post\" action=\"gather_list_web_edit_ok.asp\" "
+                  "onSubmit=\"return check();\">"));
+  EXPECT_TRUE(Has(body,
+                  "<input type=\"text\" name=\"next_page\" id=\"next_page\" value=\"2\" "
+                  "size=\"5\" maxlength=\"5\"> * 注："));
   EXPECT_TRUE(Has(body, "使用\u201C,\u201D符号分隔"));
   EXPECT_TRUE(Has(body, "4、一般情况下开始标识字符字数码必须大于结束标识字符数，否则错误；"));
   EXPECT_EQ(page_->Prop("rs").AsObject(), nullptr);
@@ -94,8 +98,9 @@ TEST_F(RulePageTest, TheListFormShowsTheRuleAsTyped) {
 }
 
 TEST_F(RulePageTest, OnlyAnExactCharsetIsMarked) {
-  ExecSql(db_, "insert into gather_id_web (web, charset) values ('a', 'UTF-8'), ('b', NULL), "
-               "('c', 'big5')");
+  ExecSql(db_,
+          "insert into gather_id_web (web, charset) values ('a', 'UTF-8'), ('b', NULL), "
+          "('c', 'big5')");
   for (int id : {1, 2, 3}) {
     SCOPED_TRACE(id);
     NextRequest();
@@ -136,8 +141,9 @@ TEST_F(RulePageTest, TheCheckScriptAsksForTheRequiredFieldsInOrder) {
       EXPECT_GT(at, last) << field;
       last = at;
     }
-    EXPECT_TRUE(Has(body, "    alert(\"请输入网站网址！\");\r\n    document.form.url.focus();\r\n"
-                          "    return false;\r\n"));
+    EXPECT_TRUE(Has(body,
+                    "    alert(\"请输入网站网址！\");\r\n    document.form.url.focus();\r\n"
+                    "    return false;\r\n"));
     for (const std::string& field : form.absent) {
       EXPECT_FALSE(Has(body, "name=\"" + field + "\"")) << field;
     }
@@ -145,18 +151,34 @@ TEST_F(RulePageTest, TheCheckScriptAsksForTheRequiredFieldsInOrder) {
 }
 
 TEST_F(RulePageTest, SavingAnUnchangedFormStoresTheSameText) {
-  ExecSql(db_, "insert into gather_list_web (web, url, gather_url, next_page, charset, error_html, "
-               "cyc_border, cyc_border_sn, url_start, url_end, v_url, title_start, title_end, "
-               "image_start) values ('W \"1\"', 'u', 'g', '1', 'utf-8', 'e', 'c', '1', "
-               "'<a href=\"\"', '\"\">', 'http://v/\"\"x\"\"', '<b>', '</b>', '   ')");
+  ExecSql(db_,
+          "insert into gather_list_web (web, url, gather_url, next_page, charset, error_html, "
+          "cyc_border, cyc_border_sn, url_start, url_end, v_url, title_start, title_end, "
+          "image_start) values ('W \"1\"', 'u', 'g', '1', 'utf-8', 'e', 'c', '1', "
+          "'<a href=\"\"', '\"\">', 'http://v/\"\"x\"\"', '<b>', '</b>', '   ')");
   Query({{"id", "1"}});
   ASSERT_EQ(RunPage(32), 0);
   const std::string form = Body();
-  const char* const columns[] = {
-      "web",       "url",         "gather_url",    "next_page",        "charset",
-      "error_html", "cyc_border", "cyc_border_sn", "image_start",      "image_end",
-      "url_start", "url_end",     "url_filtration", "v_url",           "title_start",
-      "title_end", "title_filtration", "content_start", "content_end", "content_filtration"};
+  const char* const columns[] = {"web",
+                                 "url",
+                                 "gather_url",
+                                 "next_page",
+                                 "charset",
+                                 "error_html",
+                                 "cyc_border",
+                                 "cyc_border_sn",
+                                 "image_start",
+                                 "image_end",
+                                 "url_start",
+                                 "url_end",
+                                 "url_filtration",
+                                 "v_url",
+                                 "title_start",
+                                 "title_end",
+                                 "title_filtration",
+                                 "content_start",
+                                 "content_end",
+                                 "content_filtration"};
   std::vector<std::string> before;
   NextRequest();
   for (const char* column : columns) {

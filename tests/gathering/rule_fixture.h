@@ -64,9 +64,19 @@ class RulePageTest : public ::testing::Test {
   int32_t RunPage(int number) {
     page_ = std::dynamic_pointer_cast<Page>(
         CreateObjectByProgId("Brisvane.Class" + std::to_string(number)));
-    std::vector<Variant> settings = {
-        "Site", "/", "data/site.mdb", "data/save.mdb", "data/keyword.mdb", 1, 1, kAdminKey,
-        "q",    "n", 0,               "w",             "f"};
+    std::vector<Variant> settings = {"Site",
+                                     "/",
+                                     "data/site.mdb",
+                                     "data/save.mdb",
+                                     "data/keyword.mdb",
+                                     1,
+                                     1,
+                                     kAdminKey,
+                                     "q",
+                                     "n",
+                                     0,
+                                     "w",
+                                     "f"};
     const size_t blocks = page_->page_class().blocks.size();
     for (size_t n = 1; n <= blocks; ++n) {
       try {

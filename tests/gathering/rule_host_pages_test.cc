@@ -29,13 +29,13 @@ bool Has(const std::string& text, const std::string& part) {
 
 TEST(RuleHostPagesTest, EachPageCallsEveryBlockOfItsClassInOrderWithTheSettings) {
   const std::pair<const char*, int> pages[] = {
-      {"gather_list_web_manage.asp", 35}, {"gather_list_web_add.asp", 25},
-      {"gather_list_web_add_ok.asp", 31}, {"gather_list_web_edit.asp", 32},
+      {"gather_list_web_manage.asp", 35},  {"gather_list_web_add.asp", 25},
+      {"gather_list_web_add_ok.asp", 31},  {"gather_list_web_edit.asp", 32},
       {"gather_list_web_edit_ok.asp", 33}, {"gather_list_web_ok.asp", 34},
-      {"gather_list_web_update.asp", 36}, {"gather_id_web_manage.asp", 38},
-      {"gather_id_web_add.asp", 48},     {"gather_id_web_add_ok.asp", 47},
-      {"gather_id_web_edit.asp", 49},    {"gather_id_web_edit_ok.asp", 50},
-      {"gather_id_web_ok.asp", 42},      {"gather_id_web_update.asp", 41}};
+      {"gather_list_web_update.asp", 36},  {"gather_id_web_manage.asp", 38},
+      {"gather_id_web_add.asp", 48},       {"gather_id_web_add_ok.asp", 47},
+      {"gather_id_web_edit.asp", 49},      {"gather_id_web_edit_ok.asp", 50},
+      {"gather_id_web_ok.asp", 42},        {"gather_id_web_update.asp", 41}};
   std::string settings;
   for (std::string_view name : kSiteSettingNames) {
     settings += (settings.empty() ? "" : ", ") + std::string(name);
@@ -51,7 +51,8 @@ TEST(RuleHostPagesTest, EachPageCallsEveryBlockOfItsClassInOrderWithTheSettings)
     EXPECT_NE(cls->page.find(file), std::string::npos);
     size_t last = 0;
     for (size_t n = 1; n <= cls->blocks.size(); ++n) {
-      const size_t at = page.find("<% Page.InitFunction" + std::to_string(n) + (n == 1 ? " " : " %>"));
+      const size_t at =
+          page.find("<% Page.InitFunction" + std::to_string(n) + (n == 1 ? " " : " %>"));
       ASSERT_NE(at, std::string::npos) << n;
       EXPECT_GE(at, last) << n;
       last = at;
@@ -85,8 +86,8 @@ TEST(RuleHostPagesTest, TheListsDeleteThroughTheirDeletePage) {
     SCOPED_TRACE(kind);
     const std::string page = ReadSiteFile(std::string("gather_") + kind + "_web_manage.asp");
     EXPECT_TRUE(Has(page, "function web_delete(id) {"));
-    EXPECT_TRUE(
-        Has(page, std::string("location.href = \"gather_") + kind + "_web_ok.asp?action=del&id=\" + id;"));
+    EXPECT_TRUE(Has(page, std::string("location.href = \"gather_") + kind +
+                              "_web_ok.asp?action=del&id=\" + id;"));
   }
 }
 

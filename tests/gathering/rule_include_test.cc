@@ -38,8 +38,7 @@ TEST(RuleIncludeTextTest, StoredDoubledTextIsWrittenAsStoredAndAStrayQuoteIsDoub
   EXPECT_EQ(gathering::DoubledValue(doubled, Variant("a\"\"b")), "a\"\"b");
   // Written by anything but the save pages: an odd quote still cannot end
   // the literal and add a statement.
-  EXPECT_EQ(gathering::DoubledValue(doubled, Variant("a\":Page.DB=\"x")),
-            "a\"\":Page.DB=\"\"x");
+  EXPECT_EQ(gathering::DoubledValue(doubled, Variant("a\":Page.DB=\"x")), "a\"\":Page.DB=\"\"x");
   EXPECT_EQ(gathering::DoubledValue(doubled, Variant("\"\"\"")), "\"\"\"\"");
   EXPECT_EQ(gathering::DoubledValue(doubled, Variant::Null()), "");
 }
@@ -178,8 +177,9 @@ TEST_F(RuleIncludePageTest, TheIncludeIsWrittenInTheAnsiCodePage) {
 
 TEST_F(RuleIncludePageTest, ARuleTheCodePageCannotHoldIsLeftOutAndLogged) {
   WriteTemplate("gather_list_web_template.asp", "[qsearch]gather_web_list[/qsearch]");
-  ExecSql(db_, "insert into gather_list_web (web, title_start) values ('ok', 't'), "
-               "('bad', '\xF0\x9F\x98\x80')");
+  ExecSql(db_,
+          "insert into gather_list_web (web, title_start) values ('ok', 't'), "
+          "('bad', '\xF0\x9F\x98\x80')");
   ASSERT_EQ(RunPage(36), 0);
   const std::string include = ReadAdmin("gather_list_web_list.asp");
   EXPECT_NE(include.find("Case \"1\" "), std::string::npos);

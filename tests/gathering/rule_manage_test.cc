@@ -13,16 +13,23 @@ constexpr const char* kWindow =
 
 std::string ListRow(const std::string& id, const std::string& web) {
   return "            <tr>\r\n"
-         "              <td bgcolor=\"#FFFFFF\">" + web + "</td>\r\n"
+         "              <td bgcolor=\"#FFFFFF\">" +
+         web +
+         "</td>\r\n"
          "              <td bgcolor=\"#FFFFFF\" align=\"center\"><span style=\"cursor:hand;\" "
-         "onClick=\"window.open ('gather_list_web_verify.asp?id=" + id +
-         "','gather_list_web_verify" + kWindow +
+         "onClick=\"window.open ('gather_list_web_verify.asp?id=" +
+         id + "','gather_list_web_verify" + kWindow +
          "              <td bgcolor=\"#FFFFFF\" align=\"center\"><a href=\"gather_list_db.asp?id=" +
-         id + "\">采集</a></td>\r\n"
+         id +
+         "\">采集</a></td>\r\n"
          "              <td bgcolor=\"#FFFFFF\" align=\"center\"><a "
-         "href=\"gather_list_web_edit.asp?id=" + id + "\">修改</a></td>\r\n"
+         "href=\"gather_list_web_edit.asp?id=" +
+         id +
+         "\">修改</a></td>\r\n"
          "              <td bgcolor=\"#FFFFFF\" align=\"center\"><a "
-         "href=\"javascript:web_delete(" + id + ")\">删除</a></td>\r\n"
+         "href=\"javascript:web_delete(" +
+         id +
+         ")\">删除</a></td>\r\n"
          "            </tr>\r\n            ";
 }
 
@@ -81,11 +88,13 @@ TEST_F(RulePageTest, DeleteRemovesTheRuleOnlyForActionDel) {
       {"del", "", kEndResponseSignal, std::string(kIllegalIdText), 2},
       {"del", nullptr, kEndResponseSignal, std::string(kIllegalIdText), 2},
       {"del", "1", 0,
-       "<Script>window.alert('删除成功！');location.replace('gather_list_web_manage.asp');</Script>",
+       "<Script>window.alert('删除成功！');location.replace('gather_list_web_manage.asp');</"
+       "Script>",
        1},
       // No such rule: answered all the same.
       {"del", "7", 0,
-       "<Script>window.alert('删除成功！');location.replace('gather_list_web_manage.asp');</Script>",
+       "<Script>window.alert('删除成功！');location.replace('gather_list_web_manage.asp');</"
+       "Script>",
        1},
   };
   for (const auto& c : cases) {
@@ -105,8 +114,9 @@ TEST_F(RulePageTest, TheIdDeletePageDeletesFromItsOwnTable) {
   ExecSql(db_, "insert into gather_list_web (web) values ('a')");
   Query({{"action", "del"}, {"id", "1"}});
   ASSERT_EQ(RunPage(42), 0);
-  EXPECT_EQ(Body(),
-            "<Script>window.alert('删除成功！');location.replace('gather_id_web_manage.asp');</Script>");
+  EXPECT_EQ(
+      Body(),
+      "<Script>window.alert('删除成功！');location.replace('gather_id_web_manage.asp');</Script>");
   EXPECT_EQ(Count("gather_id_web"), 0);
   EXPECT_EQ(Count("gather_list_web"), 1);
 }

@@ -1,9 +1,10 @@
 // The rule insert and update pages: what each field is stored as, the
 // answers, and the refusals.
+#include "gathering/rule_save.h"
+
 #include <string>
 
 #include "gathering/rule_kinds.h"
-#include "gathering/rule_save.h"
 #include "runtime/answers.h"
 #include "tests/gathering/rule_fixture.h"
 
@@ -43,11 +44,15 @@ Fields ListRuleForm() {
 }
 
 Fields IdRuleForm() {
-  return {{"web", "Ids"},          {"url", "http://b.example/"},
+  return {{"web", "Ids"},
+          {"url", "http://b.example/"},
           {"gather_url", "http://b.example/html/[id].html"},
-          {"charset", "utf-8"},    {"error_html", "<h1>404</h1>"},
-          {"title_start", "<title>"}, {"title_end", "</title>"},
-          {"content_start", "<p id=\"d\">"}, {"content_end", ""}};
+          {"charset", "utf-8"},
+          {"error_html", "<h1>404</h1>"},
+          {"title_start", "<title>"},
+          {"title_end", "</title>"},
+          {"content_start", "<p id=\"d\">"},
+          {"content_end", ""}};
 }
 
 TEST_F(RulePageTest, InsertStoresEachFieldInItsFormAndAnswersWithFrameAndAlert) {
@@ -115,7 +120,8 @@ TEST_F(RulePageTest, UpdateRewritesTheRuleAndKeepsItsRange) {
   changed.push_back({"id", "1"});
   Post(changed);
   ASSERT_EQ(RunPage(50), 0);
-  EXPECT_EQ(Body(), std::string(kIdFrame) + "<Script>window.alert('修改成功！');history.go(-1);</Script>");
+  EXPECT_EQ(Body(),
+            std::string(kIdFrame) + "<Script>window.alert('修改成功！');history.go(-1);</Script>");
   EXPECT_EQ(CStr(Stored("gather_id_web", 1, "web")), "Ids 2");
   EXPECT_TRUE(Stored("gather_id_web", 1, "content_start").IsNull());
   EXPECT_EQ(CStr(Stored("gather_id_web", 1, "range")), "1 - 9");
