@@ -14,7 +14,7 @@ const ClassTable& ComponentClasses() {
     ClassTable t = BuildFrameClassTable();
     // Each subsystem attaches its pages' own blocks and procedures here.
     access::AttachAccessPages(t);
-    gathering::AttachGatheringRulePages(t);
+    gathering::rules::AttachGatheringRulePages(t);
     return t;
   }();
   return table;

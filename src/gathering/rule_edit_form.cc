@@ -8,7 +8,7 @@
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
@@ -174,4 +174,4 @@ void WriteEditForm(Page& page, const RuleKind& kind) {
   CloseRecordsAndConnection(page);
 }
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules

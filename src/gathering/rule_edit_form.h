@@ -7,10 +7,10 @@
 #include "gathering/rule_kinds.h"
 #include "runtime/page.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 
 void WriteEditForm(Page& page, const RuleKind& kind);
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules
 
 #endif  // BRISVANE_GATHERING_RULE_EDIT_FORM_H_

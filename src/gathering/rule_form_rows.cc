@@ -1,6 +1,6 @@
 #include "gathering/rule_form_rows.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 namespace {
 
 using C = Control;
@@ -144,4 +144,4 @@ std::span<const CharsetOption> CharsetOptions() { return kCharsets; }
 
 std::span<const std::string_view> FormNotes() { return kNotes; }
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules

@@ -9,7 +9,7 @@
 
 #include "gathering/rule_kinds.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 
 enum class Control { kText, kTextArea, kCharsetSelect };
 
@@ -46,6 +46,6 @@ std::span<const CharsetOption> CharsetOptions();
 // The lines of the notes under the form.
 std::span<const std::string_view> FormNotes();
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules
 
 #endif  // BRISVANE_GATHERING_RULE_FORM_ROWS_H_

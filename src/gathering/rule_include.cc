@@ -10,7 +10,7 @@
 #include "runtime/error_log.h"
 #include "runtime/global.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 namespace {
 
 // Two saves of one kind at the same moment each run the generator; one
@@ -88,4 +88,4 @@ void WriteRuleInclude(Page& page, const RuleKind& kind) {
   page.Prop("fso") = Variant::Nothing();
 }
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules

@@ -8,12 +8,12 @@
 #include "gathering/rule_kinds.h"
 #include "runtime/page.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 
 inline constexpr int kGeneratorScriptTimeout = 9000;
 
 void WriteRuleInclude(Page& page, const RuleKind& kind);
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules
 
 #endif  // BRISVANE_GATHERING_RULE_INCLUDE_H_

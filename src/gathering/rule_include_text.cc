@@ -4,7 +4,7 @@
 #include "runtime/cleaning.h"
 #include "runtime/text.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 
 bool FitsAnsiCodePage(std::string_view text) {
   const int code_page = codepage::AnsiCodePage();
@@ -61,4 +61,4 @@ std::string FillTemplate(std::string_view template_text, std::string_view blocks
   return text::Replace(template_text, kRulesPlaceholder, blocks) + "\r\n";
 }
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules

@@ -14,7 +14,7 @@
 #include "gathering/rule_kinds.h"
 #include "runtime/variant.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 
 // Where the template takes the rule blocks.
 inline constexpr std::string_view kRulesPlaceholder = "[qsearch]gather_web_list[/qsearch]";
@@ -41,6 +41,6 @@ std::string RuleBlock(const RuleKind& kind, std::string_view id, std::span<const
 // and the one line end the file ends with.
 std::string FillTemplate(std::string_view template_text, std::string_view blocks);
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules
 
 #endif  // BRISVANE_GATHERING_RULE_INCLUDE_TEXT_H_

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 namespace {
 
 using S = Stored;
@@ -86,4 +86,4 @@ std::string FrameLine(const RuleKind& kind) {
   return line;
 }
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules

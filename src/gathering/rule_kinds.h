@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 
 // How the save pages store a posted field.
 enum class Stored {
@@ -46,6 +46,6 @@ const RuleKind& IdRules();
 // the browser has the include file rewritten.
 std::string FrameLine(const RuleKind& kind);
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules
 
 #endif  // BRISVANE_GATHERING_RULE_KINDS_H_

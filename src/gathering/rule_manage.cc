@@ -7,7 +7,7 @@
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 namespace {
 
 constexpr std::string_view kCell = "              <td bgcolor=\"#FFFFFF\">";
@@ -90,4 +90,4 @@ void DeleteRule(Page& page, const RuleKind& kind) {
   global::HostResponse().Write(AlertAndGo(kDeletedMessage, kind.manage_page));
 }
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules

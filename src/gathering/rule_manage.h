@@ -5,7 +5,7 @@
 #include "gathering/rule_kinds.h"
 #include "runtime/page.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 
 // InitFunction4 of the lists: one table row per rule, newest first.
 void WriteRuleRows(Page& page, const RuleKind& kind);
@@ -16,6 +16,6 @@ void DispatchRuleAction(Page& page);
 // rule until the next save of that kind rewrites it.
 void DeleteRule(Page& page, const RuleKind& kind);
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules
 
 #endif  // BRISVANE_GATHERING_RULE_MANAGE_H_

@@ -6,7 +6,7 @@
 #include "gathering/rule_manage.h"
 #include "gathering/rule_save.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 namespace {
 
 // Blocks and procedures take the rule kind from which page they are.
@@ -46,4 +46,4 @@ void AttachGatheringRulePages(ClassTable& table) {
   AttachKind<IdRules>(table, {38, 47, 49, 50, 42, 41});
 }
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules

@@ -5,10 +5,10 @@
 
 #include "runtime/class_table.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 
 void AttachGatheringRulePages(ClassTable& table);
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules
 
 #endif  // BRISVANE_GATHERING_RULE_PAGES_H_

@@ -3,7 +3,7 @@
 #include "runtime/global.h"
 #include "runtime/object.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 
 ado::Recordset& OpenRules(Page& page, std::string_view sql, int lock) {
   page.Prop("rs") = Variant(global::HostServer().CreateObject("adodb.recordset"));
@@ -34,4 +34,4 @@ std::string TextOrNothing(const Variant& value) {
   return v.IsNull() ? std::string() : CStr(v);
 }
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules

@@ -12,7 +12,7 @@
 #include "runtime/page.h"
 #include "runtime/variant.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 
 // A new "adodb.recordset" in `rs`, opened on `conn` with the cursor and
 // lock numbers in their ADO meaning.
@@ -31,6 +31,6 @@ std::string Posted(std::string_view name);
 // The text of a value, a field object's content included; Null gives "".
 std::string TextOrNothing(const Variant& value);
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules
 
 #endif  // BRISVANE_GATHERING_RULE_RECORDS_H_

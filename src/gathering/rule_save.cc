@@ -11,7 +11,7 @@
 #include "runtime/answers.h"
 #include "runtime/global.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 namespace {
 
 // The optional fields' page variables: the posted value after `filtration`.
@@ -99,4 +99,4 @@ void UpdateRule(Page& page, const RuleKind& kind) {
   AnswerSaved(kind, AlertAndBack(kChangedMessage));
 }
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules

@@ -7,7 +7,7 @@
 #include "gathering/rule_kinds.h"
 #include "runtime/page.h"
 
-namespace brisvane::gathering {
+namespace brisvane::gathering::rules {
 
 // The refusal of a rule that holds text the include file cannot carry.
 inline constexpr std::string_view kUnwritableRuleAlert =
@@ -17,6 +17,6 @@ inline constexpr std::string_view kUnwritableRuleAlert =
 void InsertRule(Page& page, const RuleKind& kind);
 void UpdateRule(Page& page, const RuleKind& kind);
 
-}  // namespace brisvane::gathering
+}  // namespace brisvane::gathering::rules
 
 #endif  // BRISVANE_GATHERING_RULE_SAVE_H_

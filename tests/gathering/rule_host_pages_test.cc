@@ -65,16 +65,17 @@ TEST(RuleHostPagesTest, TheAddFormsPostEveryFieldOfTheRuleToTheInsertPage) {
   const struct {
     const char* file;
     const char* action;
-    const gathering::RuleKind& kind;
-  } forms[] = {{"gather_list_web_add.asp", "gather_list_web_add_ok.asp", gathering::ListRules()},
-               {"gather_id_web_add.asp", "gather_id_web_add_ok.asp", gathering::IdRules()}};
+    const gathering::rules::RuleKind& kind;
+  } forms[] = {
+      {"gather_list_web_add.asp", "gather_list_web_add_ok.asp", gathering::rules::ListRules()},
+      {"gather_id_web_add.asp", "gather_id_web_add_ok.asp", gathering::rules::IdRules()}};
   for (const auto& form : forms) {
     SCOPED_TRACE(form.file);
     const std::string page = ReadSiteFile(form.file);
     EXPECT_TRUE(Has(page, std::string("<form name=\"form\" method=\"post\" action=\"") +
                               form.action + "\" onSubmit=\"return check();\">"));
     EXPECT_TRUE(Has(page, "function check() {"));
-    for (const gathering::RuleField& field : form.kind.fields) {
+    for (const gathering::rules::RuleField& field : form.kind.fields) {
       EXPECT_TRUE(Has(page, "name=\"" + std::string(field.column) + "\"")) << field.column;
     }
     EXPECT_FALSE(Has(page, "name=\"id\""));

@@ -14,7 +14,7 @@ namespace brisvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using gathering::IncludeLiteral;
+using gathering::rules::IncludeLiteral;
 
 TEST(RuleIncludeTextTest, AValueCannotEndItsLiteralOrTheScriptBlock) {
   const std::pair<const char*, const char*> cases[] = {
@@ -32,15 +32,17 @@ TEST(RuleIncludeTextTest, AValueCannotEndItsLiteralOrTheScriptBlock) {
 }
 
 TEST(RuleIncludeTextTest, StoredDoubledTextIsWrittenAsStoredAndAStrayQuoteIsDoubled) {
-  const gathering::RuleField typed = {"web", "Web", gathering::Stored::kAsTyped};
-  const gathering::RuleField doubled = {"title_start", "Title_Start", gathering::Stored::kDoubled};
-  EXPECT_EQ(gathering::DoubledValue(typed, Variant("a\"b")), "a\"\"b");
-  EXPECT_EQ(gathering::DoubledValue(doubled, Variant("a\"\"b")), "a\"\"b");
+  const gathering::rules::RuleField typed = {"web", "Web", gathering::rules::Stored::kAsTyped};
+  const gathering::rules::RuleField doubled = {"title_start", "Title_Start",
+                                               gathering::rules::Stored::kDoubled};
+  EXPECT_EQ(gathering::rules::DoubledValue(typed, Variant("a\"b")), "a\"\"b");
+  EXPECT_EQ(gathering::rules::DoubledValue(doubled, Variant("a\"\"b")), "a\"\"b");
   // Written by anything but the save pages: an odd quote still cannot end
   // the literal and add a statement.
-  EXPECT_EQ(gathering::DoubledValue(doubled, Variant("a\":Page.DB=\"x")), "a\"\":Page.DB=\"\"x");
-  EXPECT_EQ(gathering::DoubledValue(doubled, Variant("\"\"\"")), "\"\"\"\"");
-  EXPECT_EQ(gathering::DoubledValue(doubled, Variant::Null()), "");
+  EXPECT_EQ(gathering::rules::DoubledValue(doubled, Variant("a\":Page.DB=\"x")),
+            "a\"\":Page.DB=\"\"x");
+  EXPECT_EQ(gathering::rules::DoubledValue(doubled, Variant("\"\"\"")), "\"\"\"\"");
+  EXPECT_EQ(gathering::rules::DoubledValue(doubled, Variant::Null()), "");
 }
 
 class RuleIncludePageTest : public RulePageTest {
@@ -221,8 +223,8 @@ TEST(RuleIncludeTextTest, TheShippedIncludesAreTheTemplatesWithoutRules) {
     };
     const std::string name = std::string("gather_") + kind + "_web";
     const std::string templ = read("template/" + name + "_template.asp");
-    ASSERT_NE(templ.find(gathering::kRulesPlaceholder), std::string::npos);
-    EXPECT_EQ(read(name + "_list.asp"), gathering::FillTemplate(templ, ""));
+    ASSERT_NE(templ.find(gathering::rules::kRulesPlaceholder), std::string::npos);
+    EXPECT_EQ(read(name + "_list.asp"), gathering::rules::FillTemplate(templ, ""));
   }
 }
 

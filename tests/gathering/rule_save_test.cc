@@ -152,7 +152,7 @@ TEST_F(RulePageTest, TextTheIncludeCodePageCannotHoldIsRefusedBeforeAnythingIsSt
   form[14].second = "<b>\U0001F600";  // title_start
   Post(form);
   EXPECT_EQ(RunPage(31), kEndResponseSignal);
-  EXPECT_EQ(Body(), gathering::kUnwritableRuleAlert);
+  EXPECT_EQ(Body(), gathering::rules::kUnwritableRuleAlert);
   EXPECT_EQ(Count("gather_list_web"), 0);
   // Chinese text is fine.
   NextRequest();
