@@ -2,14 +2,13 @@
 // parser: the selection has one branch per rule, each branch holds nothing
 // but assignments, and each assignment gives back the saved text exactly,
 // whatever quotes, line breaks or script delimiters it holds.
-#if __has_include("host/host_page_parser.h")
-
 #include <fstream>
 #include <map>
 #include <string>
 
 #include "host/host_page_parser.h"
 #include "host/host_page_source.h"
+#include "host/site_setup.h"
 #include "platform/code_page.h"
 #include "tests/gathering/rule_fixture.h"
 
@@ -89,4 +88,33 @@ TEST_F(RulePageTest, TheHostReadsBackEverySavedValueExactly) {
 }  // namespace
 }  // namespace brisvane::testing
 
-#endif
+namespace brisvane::testing {
+namespace {
+
+// Laid out by init-site, every host page of the rules and both starting
+// includes read and parse as host pages, with their settings included.
+TEST(RuleHostPagesParseTest, TheLaidOutRulePagesParse) {
+  TempDir tmp;
+  host::SiteSetupOptions options;
+  options.source = std::string(BRISVANE_SOURCE_DIR) + "/site";
+  options.target = tmp.path() + "/site";
+  const host::SiteSetupResult r = host::InitSite(options);
+  ASSERT_TRUE(r.ok) << r.error;
+  for (const char* kind : {"list", "id"}) {
+    for (const char* page :
+         {"manage", "add", "add_ok", "edit", "edit_ok", "ok", "update", "list"}) {
+      const std::string file = std::string("admin/gather_") + kind + "_web_" + page + ".asp";
+      SCOPED_TRACE(file);
+      try {
+        const auto source = host::ReadHostPageSource(options.target, file, options.ansi_code_page);
+        const host::HostPage parsed = host::ParseHostPage(source);
+        EXPECT_EQ(parsed.prog_id.empty(), std::string(page) == "list");
+      } catch (const host::HostPageSyntaxError& e) {
+        ADD_FAILURE() << e.Describe();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brisvane::testing
