@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "access/access_pages.h"
+#include "catalogue/categories/category_pages.h"
+#include "gathering/rule_pages.h"
 #include "gathering/run_pages.h"
 #include "platform/platform_objects.h"
 #include "runtime/object_factory.h"
@@ -14,6 +16,8 @@ const ClassTable& ComponentClasses() {
     ClassTable t = BuildFrameClassTable();
     // Each subsystem attaches its pages' own blocks and procedures here.
     access::AttachAccessPages(t);
+    categories::AttachCategoryPages(t);
+    gathering::rules::AttachGatheringRulePages(t);
     gathering::AttachGatheringRunPages(t);
     return t;
   }();
