@@ -36,8 +36,6 @@ ObjectRef CreateRequestObject() {
   return request;
 }
 
-Variant Number(int32_t n) { return Variant(n); }
-
 }  // namespace
 
 void GetHTTPPage(Page& page, std::span<Variant> args, Variant& result) {
@@ -50,11 +48,11 @@ void GetHTTPPage(Page& page, std::span<Variant> args, Variant& result) {
   // A test that cannot be read counts as failed: nothing usable arrived.
   bool completed = false;
   Step([&] {
-    completed = CompareNumber(request->GetProperty("Readystate"), Number(kCompleted)) == 0;
+    completed = CompareNumber(request->GetProperty("Readystate"), Variant(kCompleted)) == 0;
   });
   if (!completed) return;
   bool ok = false;
-  Step([&] { ok = CompareNumber(request->GetProperty("Status"), Number(kStatusOk)) == 0; });
+  Step([&] { ok = CompareNumber(request->GetProperty("Status"), Variant(kStatusOk)) == 0; });
   if (!ok) return;
   Step([&] {
     std::vector<Variant> decode_args = {request->GetProperty("ResponseBody"), page.Prop("Charset")};
