@@ -45,11 +45,8 @@ TEST_F(FetchProceduresTest, PagesInEachRuleCharsetDecodeToTheSameCharacters) {
 TEST_F(FetchProceduresTest, AFailedFetchGivesEmptyAndLogsNothing) {
   web_.Page("/error", "trouble", 500);
   web_.Redirect("/to-file", "file:///etc/passwd");
-  std::string unreachable;
-  {
-    FixtureWebServer gone;
-    unreachable = gone.Url("/x");
-  }
+  RefusingPort refusing;
+  const std::string unreachable = refusing.Url("/x");
   for (const std::string& address :
        {web_.Url("/missing"), web_.Url("/error"), web_.Url("/to-file"), unreachable,
         std::string("ftp://127.0.0.1/x"), std::string("")}) {

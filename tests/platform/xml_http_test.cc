@@ -53,10 +53,11 @@ class XmlHttpTest : public ::testing::Test {
     }
   }
 
+  // Declared before the server, so it outlives the handlers that read it.
+  std::atomic<bool> release_{false};
   testing::FixtureWebServer web_;
   ObjectRef request_;
   http::FetchLimits saved_;
-  std::atomic<bool> release_{false};
 };
 
 TEST_F(XmlHttpTest, ASynchronousGetGivesTheStatusAndTheRawBytes) {
@@ -147,13 +148,8 @@ TEST_F(XmlHttpTest, AServerThatDoesNotAnswerInTimeGivesAnError) {
 }
 
 TEST_F(XmlHttpTest, AnUnreachableHostIsATransportError) {
-  // A port nobody listens on: the fixture's own, once the fixture is gone.
-  std::string address;
-  {
-    testing::FixtureWebServer gone;
-    address = gone.Url("/page");
-  }
-  EXPECT_NE(Fetch(address), "");
+  testing::RefusingPort refusing;
+  EXPECT_NE(Fetch(refusing.Url("/page")), "");
 }
 
 }  // namespace
