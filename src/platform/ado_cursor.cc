@@ -36,7 +36,8 @@ void Cursor::RequireOpen() const {
 
 int Cursor::ColumnIndex(std::string_view name) const {
   for (size_t i = 0; i < columns.size(); ++i) {
-    if (NamesEqual(columns[i].name, name)) return static_cast<int>(i);
+    // Pages mostly spell a field as the table does: try the exact match first.
+    if (columns[i].name == name || NamesEqual(columns[i].name, name)) return static_cast<int>(i);
   }
   return -1;
 }

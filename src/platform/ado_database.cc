@@ -53,6 +53,7 @@ const char* AdoErrorText(int32_t number) {
 // before SQLite sees it (SQLite would take an empty file for a new database).
 void CheckDatabaseFile(const std::string& path) {
   if (path.empty()) FailOpen("No database file is named in the connection string.");
+  if (path.find('\0') != std::string::npos) FailOpen("'" + path + "' is not a database file.");
   struct stat st;
   if (stat(path.c_str(), &st) != 0) FailOpen("Could not find file '" + path + "'.");
   if (S_ISDIR(st.st_mode)) FailOpen("'" + path + "' is a folder, not a database file.");
@@ -121,6 +122,11 @@ std::shared_ptr<Database> OpenDatabase(const std::string& path) {
     FailOpen("Could not open '" + path + "': " + why);
   }
   sqlite3_busy_timeout(db->handle, kBusyTimeoutMs);
+  // The pages' SQL reaches this one file only: no other file can be
+  // attached (which could create one), and the schema cannot be written
+  // around SQLite's checks.
+  sqlite3_limit(db->handle, SQLITE_LIMIT_ATTACHED, 0);
+  sqlite3_db_config(db->handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   // Reads the file for the first time, so a damaged or locked file fails
   // here, in Open.
   if (sqlite3_exec(db->handle, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {

@@ -30,6 +30,36 @@ void BindDate(sqlite3_stmt* stmt, int index, const Variant& v) {
   sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+bool Digits(std::string_view s, size_t pos, size_t n, int* out) {
+  int v = 0;
+  for (size_t i = pos; i < pos + n; ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    v = v * 10 + (s[i] - '0');
+  }
+  *out = v;
+  return true;
+}
+
+// The stored form "YYYY-MM-DD HH:MM:SS", read without the general parser
+// (every date a list shows goes through here).
+bool ParseStoredDate(std::string_view s, DateValue* out) {
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  CivilTime t;
+  if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' ||
+      s[16] != ':' || !Digits(s, 0, 4, &t.year) || !Digits(s, 5, 2, &t.month) ||
+      !Digits(s, 8, 2, &t.day) || !Digits(s, 11, 2, &t.hour) || !Digits(s, 14, 2, &t.minute) ||
+      !Digits(s, 17, 2, &t.second)) {
+    return false;
+  }
+  const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
+  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > kDays[t.month - 1] ||
+      (t.month == 2 && t.day == 29 && !leap) || t.hour > 23 || t.minute > 59 || t.second > 59) {
+    return false;
+  }
+  *out = DateFromCivil(t);
+  return true;
+}
+
 }  // namespace
 
 ColumnKind KindOf(const char* declared_type, std::string_view column_name) {
@@ -119,7 +149,9 @@ Variant ColumnValue(sqlite3_stmt* stmt, int index, ColumnKind kind) {
       const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
       std::string_view text(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, index)));
       DateValue d;
-      if (kind == ColumnKind::kDate && ParseDateText(text, &d)) return Variant(d);
+      if (kind == ColumnKind::kDate && (ParseStoredDate(text, &d) || ParseDateText(text, &d))) {
+        return Variant(d);
+      }
       return Variant(text);
     }
   }

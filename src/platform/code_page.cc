@@ -13,17 +13,28 @@ namespace {
 
 const char* IconvName(int code_page) {
   switch (code_page) {
-    case 936: return "CP936";  // GBK, with the euro sign at 0x80 like Windows
-    case 54936: return "GB18030";
-    case 950: return "BIG5-HKSCS";
-    case 65001: return "UTF-8";
-    case 1252: return "CP1252";
-    case 28591: return "CP1252";  // browsers read latin-1 labels as windows-1252
-    case 20127: return "ASCII";
-    case 932: return "CP932";
-    case 949: return "CP949";
-    case 1200: return "UTF-16LE";
-    default: return nullptr;
+    case 936:
+      return "CP936";  // GBK, with the euro sign at 0x80 like Windows
+    case 54936:
+      return "GB18030";
+    case 950:
+      return "BIG5-HKSCS";
+    case 65001:
+      return "UTF-8";
+    case 1252:
+      return "CP1252";
+    case 28591:
+      return "CP1252";  // browsers read latin-1 labels as windows-1252
+    case 20127:
+      return "ASCII";
+    case 932:
+      return "CP932";
+    case 949:
+      return "CP949";
+    case 1200:
+      return "UTF-16LE";
+    default:
+      return nullptr;
   }
 }
 
@@ -105,14 +116,17 @@ int CodePageOfCharset(std::string_view label_in) {
     const char* label;
     int code_page;
   } kLabels[] = {
-      {"gb2312", 936},       {"gbk", 936},          {"cp936", 936},        {"x-gbk", 936},
-      {"chinese", 936},      {"csgb2312", 936},     {"gb_2312-80", 936},   {"iso-ir-58", 936},
-      {"windows-936", 936},  {"gb18030", 54936},    {"big5", 950},         {"big5-hkscs", 950},
-      {"cn-big5", 950},      {"x-x-big5", 950},     {"csbig5", 950},       {"utf-8", 65001},
-      {"utf8", 65001},       {"unicode-1-1-utf-8", 65001},                 {"iso-8859-1", 1252},
-      {"latin1", 1252},      {"l1", 1252},          {"ascii", 1252},       {"us-ascii", 1252},
-      {"windows-1252", 1252}, {"cp1252", 1252},     {"iso8859-1", 1252},   {"shift_jis", 932},
-      {"sjis", 932},         {"euc-kr", 949},       {"utf-16le", 1200},    {"utf-16", 1200},
+      {"gb2312", 936},      {"gbk", 936},        {"cp936", 936},
+      {"x-gbk", 936},       {"chinese", 936},    {"csgb2312", 936},
+      {"gb_2312-80", 936},  {"iso-ir-58", 936},  {"windows-936", 936},
+      {"gb18030", 54936},   {"big5", 950},       {"big5-hkscs", 950},
+      {"cn-big5", 950},     {"x-x-big5", 950},   {"csbig5", 950},
+      {"utf-8", 65001},     {"utf8", 65001},     {"unicode-1-1-utf-8", 65001},
+      {"iso-8859-1", 1252}, {"latin1", 1252},    {"l1", 1252},
+      {"ascii", 1252},      {"us-ascii", 1252},  {"windows-1252", 1252},
+      {"cp1252", 1252},     {"iso8859-1", 1252}, {"shift_jis", 932},
+      {"sjis", 932},        {"euc-kr", 949},     {"utf-16le", 1200},
+      {"utf-16", 1200},
   };
   for (const auto& entry : kLabels) {
     if (label == entry.label) return entry.code_page;
@@ -122,15 +136,23 @@ int CodePageOfCharset(std::string_view label_in) {
 
 std::string CharsetOfCodePage(int code_page) {
   switch (code_page) {
-    case 936: return "gb2312";
-    case 54936: return "gb18030";
-    case 950: return "big5";
-    case 65001: return "utf-8";
+    case 936:
+      return "gb2312";
+    case 54936:
+      return "gb18030";
+    case 950:
+      return "big5";
+    case 65001:
+      return "utf-8";
     case 1252:
-    case 28591: return "windows-1252";
-    case 932: return "shift_jis";
-    case 949: return "euc-kr";
-    default: return "utf-8";
+    case 28591:
+      return "windows-1252";
+    case 932:
+      return "shift_jis";
+    case 949:
+      return "euc-kr";
+    default:
+      return "utf-8";
   }
 }
 

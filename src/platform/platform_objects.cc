@@ -2,6 +2,7 @@
 
 #include "platform/ado.h"
 #include "platform/byte_stream.h"
+#include "platform/file_system.h"
 #include "runtime/object_factory.h"
 
 namespace brisvane {
@@ -11,6 +12,8 @@ void RegisterPlatformObjects() {
   // RegisterProgId("ADODB.Connection", [] { return ObjectRef(...); });
   ado::RegisterAdoObjects();
   RegisterProgId("ADODB.Stream", [] { return ObjectRef(std::make_shared<ByteStream>()); });
+  RegisterProgId("Scripting.FileSystemObject",
+                 [] { return ObjectRef(std::make_shared<fso::FileSystemObject>()); });
 }
 
 }  // namespace brisvane

@@ -60,6 +60,7 @@ TEST_F(ConnectionTest, OpenRefusesWhatIsNoDatabaseAndCreatesNothing) {
       {ConnStr(dir_.path() + "/data/"), "is a folder, not a database file."},
       {ConnStr(text_file), "is not a database file."},
       {ConnStr(empty_file), "is not a database file."},
+      {ConnStr(site_ + std::string(1, '\0') + ".txt"), "is not a database file."},
       {"DBQ=;DefaultDir=;", "No database file is named in the connection string."},
       {"DRIVER={Microsoft Access Driver (*.mdb)};", "No database file is named"},
   };
@@ -114,6 +115,10 @@ TEST_F(ConnectionTest, ExecuteRunsOneStatementWithBoundParameters) {
   EXPECT_EQ(CLng(QueryValue(site_, "select count(*) from sort")), 1);
   EXPECT_THROW(conn->Execute("select * from sort where id=?"), ScriptError);
   EXPECT_THROW(conn->Execute("select * from nosuchtable"), ScriptError);
+  // No statement reaches another file, nor makes one.
+  const std::string other = dir_.path() + "/other.db";
+  EXPECT_THROW(conn->Execute("attach database '" + other + "' as other"), ScriptError);
+  EXPECT_FALSE(fs::exists(other));
 }
 
 TEST_F(ConnectionTest, CloseClosesItsRecordsetsAndRefusesLaterUse) {

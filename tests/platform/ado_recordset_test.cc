@@ -122,6 +122,25 @@ TEST_F(RecordsetTest, FoundRowsAreUpdatedByTheirIdAndReadOnlyOnesRefuse) {
   EXPECT_THROW(executed->SetValue("title", "x"), ScriptError);
 }
 
+TEST_F(RecordsetTest, AnUpdatableQueryTakesBoundParameters) {
+  ExecSql(site_, "insert into admin (username, password) values ('Admin', '')");
+  Recordset rs;
+  // A name holding a quote is only data here.
+  const std::vector<Variant> odd{Variant("x' or '1'='1")};
+  rs.Open("select * from admin where username=?", conn_, kOpenKeyset, kLockOptimistic, odd);
+  EXPECT_TRUE(rs.Eof() && rs.Bof());
+  rs.Close();
+  const std::vector<Variant> name{Variant("admin")};
+  rs.Open("select * from admin where username=?", conn_, kOpenKeyset, kLockOptimistic, name);
+  ASSERT_FALSE(rs.Eof());
+  rs.SetValue("username", "root");
+  rs.SetValue("password", "0123456789abcdef");
+  rs.Update();
+  rs.Close();
+  EXPECT_EQ(CStr(QueryValue(site_, "select username || password from admin")),
+            "root0123456789abcdef");
+}
+
 TEST_F(RecordsetTest, UpdatingARowThatWasDeletedMeanwhileFails) {
   const int32_t id = AddRecord("x");
   Recordset rs;
