@@ -40,7 +40,10 @@ void BuildCondition(Page& page) {
 
 std::vector<Variant> ConditionValues(Page& page) {
   if (!HasKeyword(page)) return {};
-  return {Variant("%" + FieldText(page.Prop("Keyword")) + "%")};
+  std::string pattern = "%";
+  pattern += FieldText(page.Prop("Keyword"));
+  pattern += "%";
+  return {Variant(pattern)};
 }
 
 std::string CountSql(Page& page) {

@@ -50,15 +50,18 @@ void ShowRowsAndPager(Page& page, int rows_per_page) {
 // Step 7: the page shown, corrected into the list, its rows and its pager.
 void ShowPage(Page& page, int rows_per_page) {
   page.Prop("totalPut") = Variant(CDbl(page.Prop("db_count")));
-  const int64_t total = CLng(page.Prop("totalPut"));
+  const double total = CDbl(page.Prop("totalPut"));
   int64_t current = CLng(page.Prop("currentPage"));
   if (current < 1) current = 1;
-  if ((current - 1) * rows_per_page > total) {
-    current = total / rows_per_page + (total % rows_per_page != 0 ? 1 : 0);
+  if (static_cast<double>((current - 1) * rows_per_page) > total) {
+    // The last page; whole-number division and remainder round the total
+    // first, as the classic operators do.
+    const int64_t whole = CLng(page.Prop("totalPut"));
+    current = whole / rows_per_page + (whole % rows_per_page != 0 ? 1 : 0);
   }
   page.Prop("currentPage") = WholeNumber(current);
   const int64_t offset = (current - 1) * rows_per_page;
-  if (current != 1 && offset < total) {
+  if (current != 1 && static_cast<double>(offset) < total) {
     PageRecordset(page).Move(static_cast<int32_t>(offset));
   } else if (current != 1) {
     page.Prop("currentPage") = Variant(int16_t{1});

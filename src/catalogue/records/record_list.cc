@@ -123,7 +123,8 @@ void RecordRows(Page& page, std::span<Variant>, Variant&) {
 }
 
 std::string SearchLink(Page& page, int p, bool first_link) {
-  std::string link = "?" + SearchQuery(page) + "&page=" + std::to_string(p);
+  std::string link = "?";
+  link += SearchQuery(page) + "&page=" + std::to_string(p);
   if (!first_link) link += "&db_count=" + FieldText(page.Prop("db_count"));
   return link;
 }

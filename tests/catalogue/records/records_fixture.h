@@ -94,7 +94,8 @@ class RecordPagesTest : public ::testing::Test {
   }
   void AddRecords(int count) {
     for (int i = 1; i <= count; ++i) {
-      AddRecord("t" + std::to_string(i), "www.v.com/" + std::to_string(i));
+      const std::string n = std::to_string(i);
+      AddRecord(std::string("t").append(n), std::string("www.v.com/").append(n));
     }
   }
   // The number of rows of "table [where ...]".
