@@ -44,8 +44,8 @@ class RecordSite {
     {
       auto page = std::dynamic_pointer_cast<Page>(
           CreateObjectByProgId("Brisvane.Class" + std::to_string(class_number)));
-      std::vector<Variant> settings = {"Site", "/", "data/site.db", "", "data/keyword.db", 1, 1,
-                                       kAdminKey, "", "", 0, "", ""};
+      std::vector<Variant> settings = {
+          "Site", "/", "data/site.db", "", "data/keyword.db", 1, 1, kAdminKey, "", "", 0, "", ""};
       for (int n = 1; n <= blocks; ++n) {
         std::span<Variant> args;
         if (n == 1) args = settings;

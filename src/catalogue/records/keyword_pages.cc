@@ -77,12 +77,15 @@ std::string KeywordCell(const ado::Recordset& rs) {
   const std::string id = HtmlEncode(FieldText(rs.Value("id")));
   const std::string keyword = FieldText(rs.Value("keyword"));
   std::string cell = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\">";
-  cell += "<tr><td width=\"225\" height=\"25\"><input type=\"checkbox\" name=\"id\" id=\"id\" "
-          "value=\"" + id + "\"><b>" + HtmlEncode(keyword) + "</b> [<a href=\"javascript:"
-          "keyword_delete(" + id + ")\">删除</a>]</td></tr>";
-  cell += "<tr><td height=\"25\">搜索次数：" + HtmlEncode(FieldText(rs.Value("hot"))) +
-          " <a href=\"keyword_manage.asp?keyword=" + UrlEncoded(Variant(keyword)) +
-          "\">相关搜索</a></td></tr></table>";
+  cell += "<tr><td width=\"225\" height=\"25\">";
+  cell += "<input type=\"checkbox\" name=\"id\" id=\"id\" value=\"" + id + "\">";
+  cell += "<b>" + HtmlEncode(keyword) + "</b>";
+  cell += " [<a href=\"javascript:keyword_delete(" + id + ")\">删除</a>]";
+  cell += "</td></tr><tr><td height=\"25\">";
+  cell += "搜索次数：" + HtmlEncode(FieldText(rs.Value("hot")));
+  cell +=
+      " <a href=\"keyword_manage.asp?keyword=" + UrlEncoded(Variant(keyword)) + "\">相关搜索</a>";
+  cell += "</td></tr></table>";
   return cell;
 }
 
@@ -91,8 +94,7 @@ void KeywordGrid(Page& page, std::span<Variant>, Variant&) {
   Response& response = global::HostResponse();
   ado::Recordset& rs = PageRecordset(page);
   for (int row = 0; row < kGridRows; ++row) {
-    response.Write(
-        "<table border=\"0\" align=\"center\" cellpadding=\"0\" cellspacing=\"0\"><tr>");
+    response.Write("<table border=\"0\" align=\"center\" cellpadding=\"0\" cellspacing=\"0\"><tr>");
     for (int column = 0; column < kGridColumns; ++column) {
       std::string cell = "<td width=\"250\" bgcolor=\"#FFFFFF\">";
       if (!rs.Eof()) {

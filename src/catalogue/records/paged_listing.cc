@@ -107,8 +107,8 @@ void PagedListing(Page& page, const ListingKind& kind) {
   TakePageNumber(page);
   const bool first_page = CLng(page.Prop("currentPage")) == 1;
   page.Prop("sql") = Variant(kind.list_sql(page, first_page));
-  OpenPageRecordset(page, "adodb.recordset", CStr(page.Prop("sql")), kKeysetCursor,
-                    kReadOnlyLock, params);
+  OpenPageRecordset(page, "adodb.recordset", CStr(page.Prop("sql")), kKeysetCursor, kReadOnlyLock,
+                    params);
   if (!HasNoRows(PageRecordset(page))) ShowPage(page, kind.rows_per_page);
   StoreReturnAddressOf(page, kind);
   page.Prop("Time2") = Variant(ClockSeconds());

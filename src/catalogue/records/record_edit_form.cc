@@ -53,25 +53,35 @@ std::string Row(std::string_view label, std::string_view cell, std::string_view 
   return row;
 }
 
+// A text input whose element id is its name.
+std::string TextInput(std::string_view name, std::string_view attributes,
+                      const std::string& value) {
+  std::string input = "<input name=\"";
+  input.append(name).append("\" type=\"text\" id=\"").append(name).append("\" ");
+  input.append(attributes).append(" value=\"").append(value).append("\">");
+  return input;
+}
+
 std::string FormText(const ado::Recordset& rs, const std::string& id) {
   auto field = [&rs](std::string_view name) { return HtmlEncode(FieldText(rs.Value(name))); };
   std::string form =
       "<form name=\"form\" method=\"post\" action=\"db_edit_ok.asp\" "
       "onsubmit=\"return check();\">\r\n"
       "<table width=\"100%\" border=\"0\" cellpadding=\"3\" cellspacing=\"0\">\r\n";
-  form += Row("标题：", "<input name=\"title\" type=\"text\" id=\"title\" size=\"50\" "
-                       "maxlength=\"50\" value=\"" + field("title") + "\"> *");
-  form += Row("描述：", "<textarea name=\"content\" id=\"textarea2\" cols=\"41\" rows=\"5\">" +
-                       field("content") + "</textarea>", "75");
-  form += Row("网址：", "http://<input name=\"url\" type=\"text\" id=\"url\" size=\"41\" "
-                       "maxlength=\"255\" value=\"" + field("url") + "\">*");
-  form += Row("来源网站：",
-              "<input name=\"source\" type=\"text\" id=\"source\" maxlength=\"25\" value=\"" +
-                  field("source") + "\">*http://<input name=\"source_url\" type=\"text\" "
-                  "id=\"source_url\" maxlength=\"255\" value=\"" + field("source_url") + "\">*");
-  form += Row("", "<input type=\"submit\" value=\"确定\"> <input type=\"reset\" id=\"r3\" "
-                  "value=\"重写\"><input name=\"id\" type=\"hidden\" id=\"id\" value=\"" +
-                  HtmlEncode(id) + "\">", "30");
+  form += Row("标题：", TextInput("title", "size=\"50\" maxlength=\"50\"", field("title")) + " *");
+  const std::string area = "<textarea name=\"content\" id=\"textarea2\" cols=\"41\" rows=\"5\">";
+  form += Row("描述：", area + field("content") + "</textarea>", "75");
+  form += Row("网址：",
+              "http://" + TextInput("url", "size=\"41\" maxlength=\"255\"", field("url")) + "*");
+  form += Row("来源网站：", TextInput("source", "maxlength=\"25\"", field("source")) + "*http://" +
+                                TextInput("source_url", "maxlength=\"255\"", field("source_url")) +
+                                "*");
+  const std::string buttons =
+      "<input type=\"submit\" value=\"确定\"> <input type=\"reset\" id=\"r3\" value=\"重写\">";
+  form += Row(
+      "",
+      buttons + "<input name=\"id\" type=\"hidden\" id=\"id\" value=\"" + HtmlEncode(id) + "\">",
+      "30");
   return form;
 }
 

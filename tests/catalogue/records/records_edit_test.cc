@@ -148,21 +148,20 @@ TEST_F(RecordEditTest, TheEditFormHoldsTheRecordsValuesEncoded) {
   const std::string& page = Body();
   EXPECT_EQ(page.find("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"),
             0u);
-  for (const char* part : {
-           "<b>采集信息管理 - 数据修改</b>",
-           "function check()",
-           "<form name=\"form\" method=\"post\" action=\"db_edit_ok.asp\" "
-           "onsubmit=\"return check();\">",
-           "<input name=\"title\" type=\"text\" id=\"title\" size=\"50\" maxlength=\"50\" "
-           "value=\"a&quot;b&lt;c&gt;\"> *",
-           "<textarea name=\"content\" id=\"textarea2\" cols=\"41\" rows=\"5\"></textarea>",
-           "http://<input name=\"url\" type=\"text\" id=\"url\" size=\"41\" maxlength=\"255\" "
-           "value=\"www.v.com/1?x=1&amp;y=2\">*",
-           "value=\"Src\">*http://<input name=\"source_url\"",
-           "<input type=\"reset\" id=\"r3\" value=\"重写\">",
-           "<input name=\"id\" type=\"hidden\" id=\"id\" value=\" 1\">",
-           "请输入标题！", "描述字数超出限制！", "请输入网址！", "请输入来源网站！",
-           "请输入来源网站网址！", "f.content.value.length > 150"}) {
+  for (const char* part :
+       {"<b>采集信息管理 - 数据修改</b>", "function check()",
+        "<form name=\"form\" method=\"post\" action=\"db_edit_ok.asp\" "
+        "onsubmit=\"return check();\">",
+        "<input name=\"title\" type=\"text\" id=\"title\" size=\"50\" maxlength=\"50\" "
+        "value=\"a&quot;b&lt;c&gt;\"> *",
+        "<textarea name=\"content\" id=\"textarea2\" cols=\"41\" rows=\"5\"></textarea>",
+        "http://<input name=\"url\" type=\"text\" id=\"url\" size=\"41\" maxlength=\"255\" "
+        "value=\"www.v.com/1?x=1&amp;y=2\">*",
+        "value=\"Src\">*http://<input name=\"source_url\"",
+        "<input type=\"reset\" id=\"r3\" value=\"重写\">",
+        "<input name=\"id\" type=\"hidden\" id=\"id\" value=\" 1\">", "请输入标题！",
+        "描述字数超出限制！", "请输入网址！", "请输入来源网站！", "请输入来源网站网址！",
+        "f.content.value.length > 150"}) {
     EXPECT_NE(page.find(part), std::string::npos) << part;
   }
   EXPECT_TRUE(dir_.LogLines().empty());

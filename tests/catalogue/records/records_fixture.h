@@ -65,8 +65,19 @@ class RecordPagesTest : public ::testing::Test {
     page_.reset();
     page_ = std::dynamic_pointer_cast<Page>(
         CreateObjectByProgId("Brisvane.Class" + std::to_string(number)));
-    std::vector<Variant> settings = {"Site", "/",       "data/site.db", "data/save.db",
-                                     "data/keyword.db", 1, 1, kAdminKey, "q", "n", 0, "w", "f"};
+    std::vector<Variant> settings = {"Site",
+                                     "/",
+                                     "data/site.db",
+                                     "data/save.db",
+                                     "data/keyword.db",
+                                     1,
+                                     1,
+                                     kAdminKey,
+                                     "q",
+                                     "n",
+                                     0,
+                                     "w",
+                                     "f"};
     for (int n = 1; n <= blocks; ++n) {
       try {
         std::span<Variant> args;

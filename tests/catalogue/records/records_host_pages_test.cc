@@ -37,8 +37,8 @@ TEST(RecordHostPagesTest, EachPageNamesItsClassAndCallsEveryBlockInOrderWithTheS
   const struct {
     const char* file;
     int class_number;
-  } pages[] = {{"keyword_manage.asp", 10}, {"keyword_ok.asp", 11}, {"db_search.asp", 14},
-               {"db_ok.asp", 17},          {"db_add.asp", 19},     {"db_edit_ok.asp", 20},
+  } pages[] = {{"keyword_manage.asp", 10}, {"keyword_ok.asp", 11},   {"db_search.asp", 14},
+               {"db_ok.asp", 17},          {"db_add.asp", 19},       {"db_edit_ok.asp", 20},
                {"db_manage.asp", 28},      {"db_manage_ok.asp", 29}, {"db_list.asp", 30},
                {"db_add_ok.asp", 39},      {"db_edit.asp", 61}};
   std::string settings;

@@ -45,9 +45,10 @@ TEST_F(KeywordPagesTest, TheFilterWordNarrowsTheListAndKeepsItsWildcards) {
 TEST_F(KeywordPagesTest, ACellLinksTheDeleteFunctionAndTheRelatedSearch) {
   AddKeyword("中 文<b>");
   ASSERT_EQ(RunPage(kKeywordList, 5), 0);
-  EXPECT_NE(Body().find("<input type=\"checkbox\" name=\"id\" id=\"id\" value=\"1\">"
-                        "<b>中 文&lt;b&gt;</b> [<a href=\"javascript:keyword_delete(1)\">删除</a>]"),
-            std::string::npos)
+  EXPECT_NE(
+      Body().find("<input type=\"checkbox\" name=\"id\" id=\"id\" value=\"1\">"
+                  "<b>中 文&lt;b&gt;</b> [<a href=\"javascript:keyword_delete(1)\">删除</a>]"),
+      std::string::npos)
       << Body();
   EXPECT_NE(Body().find("搜索次数：3 <a href=\"keyword_manage.asp?keyword=%D6%D0+%CE%C4%3Cb%3E\">"
                         "相关搜索</a>"),

@@ -41,8 +41,9 @@ TEST_F(RecordListTest, ARecordIsWrittenAsItsBlockWithEncodedValues) {
 }
 
 TEST_F(RecordListTest, ARecordWithoutTitleOrDateShowsEmptyTexts) {
-  ExecSql(site_db_, "insert into db (title, url, source, source_url, time) "
-                    "values (null, 'www.v.com/1', 'Src', 'src.com', null)");
+  ExecSql(site_db_,
+          "insert into db (title, url, source, source_url, time) "
+          "values (null, 'www.v.com/1', 'Src', 'src.com', null)");
   ASSERT_EQ(RunPage(kList, 4), 0);
   EXPECT_NE(Body().find("<a href='db_edit.asp?id=1'></a> [<a href='db_edit.asp?id=1'>修改</a>]"),
             std::string::npos);
@@ -93,12 +94,10 @@ TEST_F(RecordListTest, TheSearchLooksInTheChosenFieldOnly) {
     const char* keyword;
     std::vector<std::string> ids;
   } cases[] = {
-      {"title", "cat", {"1"}},
-      {"url", "cat", {"2"}},
-      {"content", "cat", {"2"}},
-      {"title", "video", {"2", "1"}},
-      {"title", "c_t", {"1"}},  // the underscore stays and matches one character
-      {"Title", "cat", {"3", "2", "1"}},  // compared exactly: no condition
+      {"title", "cat", {"1"}},           {"url", "cat", {"2"}},   {"content", "cat", {"2"}},
+      {"title", "video", {"2", "1"}},    {"title", "c_t", {"1"}},  // the underscore stays and
+                                                                   // matches one character
+      {"Title", "cat", {"3", "2", "1"}},                           // compared exactly: no condition
       {"", "cat", {"3", "2", "1"}},
   };
   for (const auto& c : cases) {

@@ -40,10 +40,11 @@ TEST_F(PagedListingTest, TheFirstPageShowsTenFullRowsAndLinksToTheRest) {
   EXPECT_EQ(shown.back(), "kw2");
   EXPECT_EQ(Occurrences(Body(), kCell), 30);
   EXPECT_EQ(Occurrences(Body(), kEmptyCell), 0);
-  EXPECT_NE(Body().find("</table><br>第一页 上一页 <a href='?keyword=&page=2&db_count=31'>下一页</a> "
-                        "<a href='?keyword=&page=2&db_count=31'>最后一页</a> "
-                        "共31个关键词 页次：1/2页"),
-            std::string::npos)
+  EXPECT_NE(
+      Body().find("</table><br>第一页 上一页 <a href='?keyword=&page=2&db_count=31'>下一页</a> "
+                  "<a href='?keyword=&page=2&db_count=31'>最后一页</a> "
+                  "共31个关键词 页次：1/2页"),
+      std::string::npos)
       << Body();
   EXPECT_TRUE(EndsWithElapsedTime(Body())) << Body();
   EXPECT_EQ(ReturnAddress(), "keyword_manage.asp?keyword=&page=1");
@@ -73,8 +74,8 @@ TEST_F(PagedListingTest, APageNumberOutsideTheListIsCorrected) {
     const char* summary;
     size_t shown;
   } cases[] = {
-      {45, "5", "kw15", "共45个关键词 页次：2/2页", 15},   // past the end: the last page
-      {60, "3", "kw60", "共60个关键词 页次：1/2页", 30},   // offset equals the total
+      {45, "5", "kw15", "共45个关键词 页次：2/2页", 15},  // past the end: the last page
+      {60, "3", "kw60", "共60个关键词 页次：1/2页", 30},  // offset equals the total
       {45, "0", "kw45", "共45个关键词 页次：1/2页", 30},
       {45, "-2", "kw45", "共45个关键词 页次：1/2页", 30},
       {100, "2.5", "kw70", "共100个关键词 页次：2/4页", 30},  // half to even
@@ -92,6 +93,11 @@ TEST_F(PagedListingTest, APageNumberOutsideTheListIsCorrected) {
     ASSERT_EQ(shown.size(), c.shown);
     EXPECT_EQ(shown.front(), c.first_shown);
     EXPECT_NE(Body().find(c.summary), std::string::npos) << Body();
+    // The requested number chose the query, before any correction.
+    const bool requested_first = std::string(c.page) == "1";
+    EXPECT_EQ(CStr(page_->Prop("sql")), requested_first
+                                            ? "select top 30 * from keyword order by id desc"
+                                            : "select * from keyword order by id desc");
   }
   EXPECT_TRUE(dir_.LogLines().empty());
 }
