@@ -140,6 +140,17 @@ TEST_F(KeywordPagesTest, TheBulkDeleteStopsAtTheFirstRefusedIdKeepingTheDeletesB
   EXPECT_EQ(Rows(keyword_db_, "keyword"), 2);
 }
 
+TEST_F(KeywordPagesTest, AStatementTheDatabaseRefusesIsLoggedUnderTheProcedureAndNotAnswered) {
+  ExecSql(keyword_db_, "drop table keyword");
+  Query("action", "del");
+  Query("id", "1");
+  EXPECT_EQ(RunPage(kKeywordAction, 3), 0);
+  EXPECT_EQ(Body(), "");
+  const auto lines = dir_.LogLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("    \\admin\\keyword_ok.asp, delete: "), std::string::npos) << lines[0];
+}
+
 TEST_F(KeywordPagesTest, TheBulkDeleteWithoutTickedIdsSaysNothingWasSelected) {
   Query("action", "alldel");
   EXPECT_EQ(RunPage(kKeywordAction, 3), 0);

@@ -94,10 +94,13 @@ TEST_F(RecordListTest, TheSearchLooksInTheChosenFieldOnly) {
     const char* keyword;
     std::vector<std::string> ids;
   } cases[] = {
-      {"title", "cat", {"1"}},           {"url", "cat", {"2"}},   {"content", "cat", {"2"}},
-      {"title", "video", {"2", "1"}},    {"title", "c_t", {"1"}},  // the underscore stays and
-                                                                   // matches one character
-      {"Title", "cat", {"3", "2", "1"}},                           // compared exactly: no condition
+      {"title", "cat", {"1"}},
+      {"url", "cat", {"2"}},
+      {"content", "cat", {"2"}},
+      {"title", "video", {"2", "1"}},
+      {"title", "c_t", {"1"}},            // the underscore stays and
+                                          // matches one character
+      {"Title", "cat", {"3", "2", "1"}},  // compared exactly: no condition
       {"", "cat", {"3", "2", "1"}},
   };
   for (const auto& c : cases) {
