@@ -1,0 +1,40 @@
+// The settings of the server-page host: where it listens, which site it
+// serves, and the bounds it keeps on what clients may send.
+#ifndef BRISVANE_HOST_HOST_OPTIONS_H_
+#define BRISVANE_HOST_HOST_OPTIONS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace brisvane::host {
+
+struct HostOptions {
+  std::string site_root;  // the folder served; required
+  std::string bind_address = "127.0.0.1";
+  uint16_t port = 8080;  // 0 picks a free port
+  // The server's ANSI code page: site text files are read in it, and it is
+  // the code page of requests and responses unless a page chooses another.
+  int ansi_code_page = 936;
+
+  unsigned worker_threads = 16;             // pages run synchronously on these
+  unsigned connection_limit = 512;          // open connections at once
+  unsigned idle_timeout_seconds = 30;       // a connection idle this long is closed
+  size_t max_body_bytes = 2 * 1024 * 1024;  // larger request bodies get 413
+  // Memory MHD may use per connection; the request line and headers must
+  // fit in it (larger headers are refused).
+  size_t connection_memory_limit = 64 * 1024;
+
+  unsigned session_timeout_minutes = 20;
+  size_t max_sessions = 100000;  // the least recently used goes beyond this
+  int32_t script_timeout_seconds = 90;
+
+  bool access_log = true;  // one line per request on standard error
+  // Where the component's error log goes for the pages this host runs; ""
+  // keeps the component's default (the program's folder).
+  std::string error_log_folder;
+};
+
+}  // namespace brisvane::host
+
+#endif  // BRISVANE_HOST_HOST_OPTIONS_H_

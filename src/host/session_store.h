@@ -1,0 +1,83 @@
+// Sessions kept in the host's memory, keyed by a cookie holding 128 random
+// bits. A session is served one request at a time: a request holds its
+// session's lock from the first line of its page to the last.
+#ifndef BRISVANE_HOST_SESSION_STORE_H_
+#define BRISVANE_HOST_SESSION_STORE_H_
+
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "runtime/variant.h"
+
+namespace brisvane::host {
+
+inline constexpr std::string_view kSessionCookieName = "BrisvaneSession";
+
+// One browser's session. Values and the code page are only touched by the
+// request that holds `serve_lock`.
+struct SessionData {
+  explicit SessionData(std::string session_id, int default_code_page)
+      : id(std::move(session_id)), code_page(default_code_page) {}
+
+  const std::string id;
+  std::mutex serve_lock;
+  std::map<std::string, Variant> values;  // keys in lower case
+  int code_page;
+  bool abandoned = false;
+};
+
+class SessionStore {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  SessionStore(std::chrono::seconds idle_timeout, size_t max_sessions, int default_code_page);
+
+  // The live session of a cookie value; nullptr when unknown or expired.
+  // Marks it used now.
+  std::shared_ptr<SessionData> Find(std::string_view cookie_value);
+  // A new session with a fresh random id.
+  std::shared_ptr<SessionData> Create();
+  // Forgets an abandoned session; its next request starts a new one.
+  void Remove(const std::string& id);
+
+  // Drops every session idle longer than the time-out. Find and Create
+  // also sweep, at most once per minute.
+  void Sweep();
+  size_t size() const;
+
+  // The Set-Cookie value for a session.
+  static std::string CookieHeader(const SessionData& session);
+
+  // For tests: moves the clock of the store.
+  void AdvanceClockForTesting(std::chrono::seconds by);
+
+ private:
+  struct Entry {
+    std::shared_ptr<SessionData> data;
+    Clock::time_point last_used;
+  };
+  Clock::time_point NowLocked() const { return Clock::now() + skew_; }
+  void SweepLocked(Clock::time_point now);
+  void EvictOldestLocked();
+
+  const std::chrono::seconds idle_timeout_;
+  const size_t max_sessions_;
+  const int default_code_page_;
+  mutable std::mutex mutex_;
+  std::unordered_map<std::string, Entry> sessions_;
+  Clock::time_point last_sweep_;
+  Clock::duration skew_{};
+};
+
+// 128 random bits from the kernel as 32 lower-case hexadecimal digits.
+std::string RandomSessionId();
+
+}  // namespace brisvane::host
+
+#endif  // BRISVANE_HOST_SESSION_STORE_H_

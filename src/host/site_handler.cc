@@ -1,0 +1,159 @@
+#include "host/site_handler.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "host/content_types.h"
+#include "host/site_path.h"
+#include "runtime/global.h"
+#include "runtime/object.h"
+
+namespace brisvane::host {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::string_view kDefaultPages[] = {"index.asp", "index.html", "index.htm"};
+
+// The value of one cookie in a Cookie header.
+std::string CookieValue(const std::string& header, std::string_view name) {
+  size_t pos = 0;
+  while (pos < header.size()) {
+    size_t end = header.find(';', pos);
+    if (end == std::string::npos) end = header.size();
+    std::string_view part = std::string_view(header).substr(pos, end - pos);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    if (part.size() > name.size() && part.substr(0, name.size()) == name &&
+        part[name.size()] == '=') {
+      return std::string(part.substr(name.size() + 1));
+    }
+    pos = end + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+SiteHandler::OpenFile::~OpenFile() {
+  if (fd >= 0) close(fd);
+}
+
+namespace {
+
+std::string FolderOf(const std::string& relative_path) {
+  return fs::path(relative_path).parent_path().string();
+}
+
+}  // namespace
+
+HandlerReply TextReply(int status, std::string text) {
+  HandlerReply r;
+  r.reply.status = status;
+  r.reply.headers.emplace_back("Content-Type", "text/plain; charset=utf-8");
+  r.reply.body = std::move(text) + "\n";
+  return r;
+}
+
+SiteHandler::SiteHandler(const HostOptions& options)
+    : options_(options),
+      sessions_(std::chrono::seconds(options.session_timeout_minutes * 60), options.max_sessions,
+                options.ansi_code_page),
+      runner_(options.site_root, options.ansi_code_page),
+      folder_(options.site_root),
+      application_(std::make_shared<SharedApplication>()) {}
+
+HandlerReply SiteHandler::Handle(RequestInfo info) {
+  if (!options_.error_log_folder.empty()) global::SetComponentFolder(options_.error_log_folder);
+  if (info.method != "GET" && info.method != "HEAD" && info.method != "POST") {
+    HandlerReply r = TextReply(405, "Method Not Allowed");
+    r.reply.headers.emplace_back("Allow", "GET, HEAD, POST");
+    return r;
+  }
+  const auto relative = SiteRelativePath(info.path);
+  if (!relative) return TextReply(403, "Forbidden");
+  OpenFile file;
+  const SiteFolder::Result opened = folder_.Open(*relative, &file.fd, &file.st);
+  if (opened == SiteFolder::Result::kOutside) return TextReply(403, "Forbidden");
+  if (opened != SiteFolder::Result::kOpened) return TextReply(404, "Not Found");
+  if (S_ISDIR(file.st.st_mode)) return ServeDirectory(std::move(info), *relative);
+  if (!S_ISREG(file.st.st_mode)) return TextReply(404, "Not Found");
+  if (IsHostPage(*relative)) return ServeHostPage(std::move(info), *relative);
+  const std::string type = StaticContentType(*relative, options_.ansi_code_page);
+  if (type.empty()) return TextReply(404, "Not Found");
+  if (info.method == "POST") return TextReply(405, "Method Not Allowed");
+  return ServeStatic(std::move(file), type);
+}
+
+HandlerReply SiteHandler::ServeDirectory(RequestInfo info, const std::string& relative_path) {
+  if (!info.path.empty() && info.path.back() != '/') {
+    HandlerReply r = TextReply(301, "Moved Permanently");
+    // The path passed SiteRelativePath, so it holds no line break.
+    r.reply.headers.emplace_back("Location",
+                                 info.path + "/" + (info.query.empty() ? "" : "?" + info.query));
+    return r;
+  }
+  for (std::string_view name : kDefaultPages) {
+    const std::string candidate = relative_path + std::string(name);
+    OpenFile file;
+    if (folder_.Open(candidate, &file.fd, &file.st) != SiteFolder::Result::kOpened ||
+        !S_ISREG(file.st.st_mode)) {
+      continue;
+    }
+    if (IsHostPage(candidate)) return ServeHostPage(std::move(info), candidate);
+    return ServeStatic(std::move(file), StaticContentType(candidate, options_.ansi_code_page));
+  }
+  return TextReply(403, "Forbidden");  // no directory listing
+}
+
+HandlerReply SiteHandler::ServeStatic(OpenFile file, const std::string& content_type) {
+  HandlerReply r;
+  r.reply.headers.emplace_back("Content-Type", content_type);
+  r.file_size = static_cast<uint64_t>(file.st.st_size);
+  r.file_fd = std::exchange(file.fd, -1);
+  return r;
+}
+
+std::shared_ptr<SessionData> SiteHandler::SessionOf(const RequestInfo& info, bool* created) {
+  const std::string id = CookieValue(info.Header("Cookie"), kSessionCookieName);
+  if (auto found = sessions_.Find(id)) {
+    *created = false;
+    return found;
+  }
+  *created = true;
+  return sessions_.Create();
+}
+
+HandlerReply SiteHandler::ServeHostPage(RequestInfo info, const std::string& relative_path) {
+  bool created = false;
+  std::shared_ptr<SessionData> session = SessionOf(info, &created);
+  std::lock_guard serve(session->serve_lock);
+
+  auto context = std::make_shared<RequestContext>();
+  auto response = std::make_shared<HttpResponse>(session);
+  context->response = response;
+  context->request = std::make_shared<HttpRequest>(
+      std::move(info), [response] { return static_cast<int>(response->CodePage()); });
+  context->session = std::make_shared<HttpSession>(session);
+  context->server = std::make_shared<HttpServer>(options_.site_root, FolderOf(relative_path),
+                                                 response, options_.script_timeout_seconds);
+  context->application = application_;
+
+  const RunOutcome outcome = runner_.Run(relative_path, context);
+  HandlerReply r;
+  if (outcome.status == RunOutcome::Status::kSyntaxError ||
+      outcome.status == RunOutcome::Status::kRuntimeError) {
+    std::fprintf(stderr, "host page error: %s\n", outcome.message.c_str());
+    r = TextReply(500, "Host page error: " + outcome.message);
+  } else {
+    r.reply = response->TakeReply();
+  }
+  if (created) r.reply.headers.emplace_back("Set-Cookie", SessionStore::CookieHeader(*session));
+  if (session->abandoned) sessions_.Remove(session->id);
+  return r;
+}
+
+}  // namespace brisvane::host

@@ -1,0 +1,230 @@
+#include "host/web_server.h"
+
+#include <arpa/inet.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "host/site_handler.h"
+
+namespace brisvane::host {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The state of one request, from its request line to its completion.
+struct Pending {
+  std::string raw_uri;
+  std::string method;  // kept for the access log: `info` moves on
+  std::string remote_addr;
+  RequestInfo info;
+  bool started = false;
+  bool too_large = false;
+  size_t discarded = 0;
+  Clock::time_point begin = Clock::now();
+};
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Percent-decoding of a path: "+" stays itself there.
+std::string DecodePath(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 && HexDigit(s[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::string AddressText(const sockaddr* addr) {
+  if (!addr) return {};
+  char host[NI_MAXHOST] = {};
+  const socklen_t len = addr->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+  if (getnameinfo(addr, len, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0) return {};
+  return host;
+}
+
+MHD_Result CollectHeader(void* cls, MHD_ValueKind, const char* key, const char* value) {
+  static_cast<HeaderList*>(cls)->emplace_back(key ? key : "", value ? value : "");
+  return MHD_YES;
+}
+
+}  // namespace
+
+struct WebServer::Impl {
+  explicit Impl(const HostOptions& o) : options(o), handler(o) {}
+
+  HostOptions options;
+  SiteHandler handler;
+  MHD_Daemon* daemon = nullptr;
+  uint16_t port = 0;
+
+  static void* OnUri(void*, const char* uri, MHD_Connection*) {
+    auto* p = new Pending;
+    p->raw_uri = uri ? uri : "";
+    return p;
+  }
+
+  static void OnCompleted(void*, MHD_Connection*, void** con_cls, MHD_RequestTerminationCode) {
+    delete static_cast<Pending*>(*con_cls);
+    *con_cls = nullptr;
+  }
+
+  static MHD_Result OnRequest(void* cls, MHD_Connection* c, const char*, const char* method,
+                              const char*, const char* data, size_t* size, void** con_cls) {
+    auto* self = static_cast<Impl*>(cls);
+    auto* p = static_cast<Pending*>(*con_cls);
+    if (!p) return MHD_NO;
+    if (!p->started) return self->Begin(c, method, p);
+    if (*size != 0) return self->Receive(data, size, p);
+    if (p->too_large) return self->Send(c, p, TextReply(413, "Payload Too Large"));
+    return self->Send(c, p, self->handler.Handle(std::move(p->info)));
+  }
+
+  MHD_Result Begin(MHD_Connection* c, const char* method, Pending* p) {
+    p->started = true;
+    RequestInfo& info = p->info;
+    info.method = method ? method : "";
+    const size_t q = p->raw_uri.find('?');
+    info.path = DecodePath(std::string_view(p->raw_uri).substr(0, q));
+    if (q != std::string::npos) info.query = p->raw_uri.substr(q + 1);
+    MHD_get_connection_values(c, MHD_HEADER_KIND, &CollectHeader, &info.headers);
+    if (const auto* ci = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS)) {
+      info.remote_addr = AddressText(ci->client_addr);
+    }
+    info.server_port = std::to_string(port);
+    p->method = info.method;
+    p->remote_addr = info.remote_addr;
+    // Uploads are taken as sent: no decompression of request bodies.
+    if (!info.Header("Content-Encoding").empty()) {
+      return Send(c, p, TextReply(415, "Unsupported Media Type"));
+    }
+    const std::string length = info.Header("Content-Length");
+    unsigned long long declared = 0;
+    if (!length.empty() &&
+        std::from_chars(length.data(), length.data() + length.size(), declared).ec == std::errc() &&
+        declared > options.max_body_bytes) {
+      return Send(c, p, TextReply(413, "Payload Too Large"));
+    }
+    return MHD_YES;
+  }
+
+  MHD_Result Receive(const char* data, size_t* size, Pending* p) {
+    if (p->too_large || p->info.body.size() + *size > options.max_body_bytes) {
+      // A body without a length that grows past the bound: read on a little
+      // to answer 413, then give up on the connection.
+      p->too_large = true;
+      p->info.body.clear();
+      p->discarded += *size;
+      if (p->discarded > options.max_body_bytes) return MHD_NO;
+    } else {
+      p->info.body.append(data, *size);
+    }
+    *size = 0;
+    return MHD_YES;
+  }
+
+  MHD_Result Send(MHD_Connection* c, Pending* p, HandlerReply r) {
+    MHD_Response* resp = nullptr;
+    size_t bytes = r.reply.body.size();
+    if (r.file_fd >= 0) {
+      resp = MHD_create_response_from_fd64(r.file_size, r.file_fd);
+      bytes = static_cast<size_t>(r.file_size);
+      if (!resp) close(r.file_fd);
+    } else {
+      resp = MHD_create_response_from_buffer(r.reply.body.size(), r.reply.body.data(),
+                                             MHD_RESPMEM_MUST_COPY);
+    }
+    if (!resp) return MHD_NO;
+    for (const auto& [name, value] : r.reply.headers) {
+      MHD_add_response_header(resp, name.c_str(), value.c_str());
+    }
+    const MHD_Result queued = MHD_queue_response(c, static_cast<unsigned>(r.reply.status), resp);
+    MHD_destroy_response(resp);
+    if (options.access_log) Log(*p, r.reply.status, bytes);
+    return queued;
+  }
+
+  void Log(const Pending& p, int status, size_t bytes) const {
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - p.begin).count();
+    std::string uri = p.raw_uri;
+    for (char& ch : uri) {
+      if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
+    }
+    std::fprintf(stderr, "%s \"%s %s\" %d %zu %.1fms\n", p.remote_addr.c_str(), p.method.c_str(),
+                 uri.c_str(), status, bytes, ms);
+  }
+};
+
+WebServer::WebServer(const HostOptions& options) : impl_(std::make_unique<Impl>(options)) {}
+
+WebServer::~WebServer() { Stop(); }
+
+SiteHandler& WebServer::handler() { return impl_->handler; }
+
+uint16_t WebServer::port() const { return impl_->port; }
+
+bool WebServer::Start(std::string* error) {
+  const HostOptions& o = impl_->options;
+  sockaddr_storage addr{};
+  unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ERROR_LOG;
+  if (o.bind_address.find(':') != std::string::npos) {
+    auto* a6 = reinterpret_cast<sockaddr_in6*>(&addr);
+    a6->sin6_family = AF_INET6;
+    a6->sin6_port = htons(o.port);
+    if (inet_pton(AF_INET6, o.bind_address.c_str(), &a6->sin6_addr) != 1) {
+      *error = "not an IP address: " + o.bind_address;
+      return false;
+    }
+    flags |= MHD_USE_IPv6;
+  } else {
+    auto* a4 = reinterpret_cast<sockaddr_in*>(&addr);
+    a4->sin_family = AF_INET;
+    a4->sin_port = htons(o.port);
+    if (inet_pton(AF_INET, o.bind_address.c_str(), &a4->sin_addr) != 1) {
+      *error = "not an IP address: " + o.bind_address;
+      return false;
+    }
+  }
+  impl_->daemon = MHD_start_daemon(
+      flags, o.port, nullptr, nullptr, &Impl::OnRequest, impl_.get(), MHD_OPTION_SOCK_ADDR,
+      reinterpret_cast<sockaddr*>(&addr), MHD_OPTION_THREAD_POOL_SIZE,
+      static_cast<unsigned>(o.worker_threads ? o.worker_threads : 1), MHD_OPTION_CONNECTION_LIMIT,
+      o.connection_limit, MHD_OPTION_CONNECTION_TIMEOUT, o.idle_timeout_seconds,
+      MHD_OPTION_CONNECTION_MEMORY_LIMIT, o.connection_memory_limit, MHD_OPTION_URI_LOG_CALLBACK,
+      &Impl::OnUri, impl_.get(), MHD_OPTION_NOTIFY_COMPLETED, &Impl::OnCompleted, impl_.get(),
+      MHD_OPTION_END);
+  if (!impl_->daemon) {
+    *error = "cannot listen on " + o.bind_address + ":" + std::to_string(o.port);
+    return false;
+  }
+  const MHD_DaemonInfo* info = MHD_get_daemon_info(impl_->daemon, MHD_DAEMON_INFO_BIND_PORT);
+  impl_->port = info ? info->port : o.port;
+  return true;
+}
+
+void WebServer::Stop() {
+  if (impl_->daemon) {
+    MHD_stop_daemon(impl_->daemon);
+    impl_->daemon = nullptr;
+  }
+}
+
+}  // namespace brisvane::host
