@@ -19,7 +19,8 @@ Variant WholeNumber(int64_t n) {
   return Variant(static_cast<double>(n));
 }
 
-// Step 3: the total the links carry, or the count of the matching rows.
+// The total the links carry, or else the count of the matching rows. A
+// carried total is taken as it is: the links made it from an earlier count.
 void TakeTotal(Page& page, const ListingKind& kind, const std::vector<Variant>& params) {
   page.Prop("db_count") = Variant(global::HostRequest().QueryString().Item("db_count"));
   if (!CStr(page.Prop("db_count")).empty()) return;
@@ -29,7 +30,8 @@ void TakeTotal(Page& page, const ListingKind& kind, const std::vector<Variant>& 
   CloseAndDrop(count);
 }
 
-// Step 4: the requested page number.
+// The requested page number; it decides which list query runs, before it
+// is corrected into the list.
 void TakePageNumber(Page& page) {
   const RequestCollection& query = global::HostRequest().QueryString();
   if (!query.Has("page")) {
@@ -47,7 +49,7 @@ void ShowRowsAndPager(Page& page, int rows_per_page) {
   page.Call("showpage", args);
 }
 
-// Step 7: the page shown, corrected into the list, its rows and its pager.
+// The page shown, corrected into the list, with its rows and its pager.
 void ShowPage(Page& page, int rows_per_page) {
   page.Prop("totalPut") = Variant(CDbl(page.Prop("db_count")));
   const double total = CDbl(page.Prop("totalPut"));
@@ -69,7 +71,9 @@ void ShowPage(Page& page, int rows_per_page) {
   ShowRowsAndPager(page, rows_per_page);
 }
 
-// Step 8: the page's own address with the page shown (or requested).
+// The action pages return to this address: the page shown, or the one
+// requested when there were no rows. It carries no total, so a return
+// counts again.
 void StoreReturnAddressOf(Page& page, const ListingKind& kind) {
   StoreReturnAddress(kind.return_address(page, CStr(page.Prop("currentPage"))));
 }
