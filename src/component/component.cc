@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "access/access_pages.h"
+#include "catalogue/categories/category_pages.h"
 #include "catalogue/records/record_pages.h"
 #include "platform/platform_objects.h"
 #include "runtime/object_factory.h"
@@ -14,6 +15,7 @@ const ClassTable& ComponentClasses() {
     ClassTable t = BuildFrameClassTable();
     // Each subsystem attaches its pages' own blocks and procedures here.
     access::AttachAccessPages(t);
+    categories::AttachCategoryPages(t);
     catalogue::AttachCatalogueRecordPages(t);
     return t;
   }();

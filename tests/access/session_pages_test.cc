@@ -4,35 +4,19 @@
 
 #include "runtime/answers.h"
 #include "runtime/date_time.h"
-#include "tests/runtime/component_fixture.h"
+#include "tests/access/access_fixture.h"
 
 namespace brisvane::testing {
 namespace {
 
-class SessionPagesTest : public ComponentTest {
+class SessionPagesTest : public AccessPageTest {
  protected:
-  // Runs blocks 1..n of a page the way its host page does; the error number
-  // that stopped the host page (0 when every block returned).
-  int32_t RunPage(int number, int blocks) {
-    auto page = Create(number);
-    if (int32_t rc = HostCall(*page, "InitFunction1", Settings())) return rc;
-    for (int n = 2; n <= blocks; ++n) {
-      if (int32_t rc = HostCall(*page, "InitFunction" + std::to_string(n))) return rc;
-    }
-    return 0;
-  }
-  std::string Body() const { return host_.response->body; }
-  // A further request of the same session.
-  void NextRequest() {
-    scope_.reset();
-    host_.NextRequest();
-    scope_ = host_.Bind();
-  }
+  void LogIn() { host_.session->Set(kAdministratorKey, Variant("admin")); }
 };
 
 TEST_F(SessionPagesTest, DesktopWritesTheNameAndThePreviousLogin) {
   const DateValue when = DateFromCivil({2026, 12, 8, 9, 5, 3});
-  host_.session->Set(kAdminKey, Variant("a<b&\"c\""));
+  host_.session->Set(kAdministratorKey, Variant("a<b&\"c\""));
   host_.session->Set("login_ip", Variant("10.0.0.7"));
   host_.session->Set("login_time", Variant(when));
   EXPECT_EQ(RunPage(12, 5), 0);
@@ -74,7 +58,7 @@ TEST_F(SessionPagesTest, LogoutClearsTheLoginButKeepsTheCode) {
     host_.session->Set("verifyid", Variant("1234"));
     EXPECT_EQ(RunPage(59, 1), kEndResponseSignal);
     EXPECT_EQ(Body(), "<Script>location.replace('index.asp');</Script>");
-    for (const char* key : {kAdminKey, "login_ip", "login_time"}) {
+    for (const char* key : {kAdministratorKey, "login_ip", "login_time"}) {
       EXPECT_EQ(CStr(host_.session->Get(key)), "") << key;
     }
     EXPECT_EQ(CStr(host_.session->Get("verifyid")), "1234");
@@ -87,9 +71,15 @@ TEST_F(SessionPagesTest, SessionCheckWritesNothingForAnAdministrator) {
     NextRequest();
     host_.session->values.clear();
     if (logged_in) LogIn();
-    auto page = Create(64);
-    page->LetProperty("Admin_Session", Variant(kAdminKey));
-    EXPECT_EQ(HostCall(*page, "InitFunction1"), logged_in ? 0 : kEndResponseSignal);
+    auto page = std::dynamic_pointer_cast<Page>(CreateObjectByProgId("Brisvane.Class64"));
+    page->LetProperty("Admin_Session", Variant(kAdministratorKey));
+    int32_t rc = 0;
+    try {
+      page->Invoke("InitFunction1", {});
+    } catch (const ScriptError& e) {
+      rc = e.number();
+    }
+    EXPECT_EQ(rc, logged_in ? 0 : kEndResponseSignal);
     EXPECT_EQ(Body(), logged_in ? "" : std::string(kNotLoggedInAlert));
     EXPECT_EQ(host_.response->Header("Pragma"), "No-Cache");
   }

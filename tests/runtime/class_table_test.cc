@@ -152,7 +152,9 @@ TEST_F(ClassTableTest, LabelsNameThePageAndTheProcedureAsLogged) {
 }
 
 TEST_F(ClassTableTest, UnbuiltMembersFailLikeMissingOnesAndPrivateOnesAreHidden) {
-  auto page = Create(9);
+  // The frame rows alone: no subsystem has attached its code to them.
+  static const ClassTable frame = BuildFrameClassTable();
+  auto page = Page::Create(*FindClass(frame, 9));
   EXPECT_EQ(HostCall(*page, "InitFunction3"), kErrNoMember);  // the page's own dispatch
   EXPECT_EQ(HostCall(*page, "Add"), kErrNoMember);
   EXPECT_EQ(HostCall(*page, "InitFunction4"), kErrNoMember);  // no such block

@@ -1,0 +1,12 @@
+<%@ Class="Brisvane.Class23" %>
+<!--#include file="../Setup.asp"-->
+<% Page.InitFunction1 WebSite_Title, Web_Path, DB, Save_DB, QDB, Source_Show, Keyword_Add, Admin_Session, Query_Word, Query_Name, I, Form_Word, Form_Name %>
+<% Page.InitFunction2 %>
+<html>
+<head>
+<meta http-equiv="Content-Type" content="text/html; charset=gb2312">
+<title>生成HTML</title>
+<style type="text/css">body { margin: 2px 4px; font: 12px/20px "SimSun", "宋体", sans-serif; color: #333; }</style>
+</head>
+<body><% Page.InitFunction3 %></body>
+</html>

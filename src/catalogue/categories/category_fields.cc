@@ -1,0 +1,24 @@
+#include "catalogue/categories/category_fields.h"
+
+#include "runtime/global.h"
+
+namespace brisvane::categories {
+
+Variant CleanedFormValue(Page& page, std::string_view name) {
+  Variant value(global::HostRequest().Form().Item(name));
+  return page.Call("filtration", value);
+}
+
+Variant ZeroWhenEmpty(const Variant& value) {
+  if (value.IsEmpty() || (value.IsString() && value.AsString().empty())) return Variant("0");
+  return value;
+}
+
+void StoreCategory(ado::Recordset& rs, const Variant& name, const Variant& sort_id,
+                   const Variant& alphabetical_id) {
+  rs.SetValue("sort", name);
+  rs.SetValue("sort_id", ZeroWhenEmpty(sort_id));
+  rs.SetValue("alphabetical_id", ZeroWhenEmpty(alphabetical_id));
+}
+
+}  // namespace brisvane::categories

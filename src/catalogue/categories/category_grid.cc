@@ -1,0 +1,109 @@
+#include "catalogue/categories/category_grid.h"
+
+#include <string_view>
+
+#include "catalogue/categories/category_records.h"
+#include "catalogue/categories/category_text.h"
+#include "runtime/answers.h"
+#include "runtime/global.h"
+
+namespace brisvane::categories {
+namespace {
+
+constexpr std::string_view kGridTable =
+    "<table width='100%' border='0' cellpadding='0' cellspacing='0'>";
+
+std::string_view CellStart(GridCells cells, int n) {
+  if (cells == GridCells::kFirstLevel) {
+    return n == 1 ? "<td width='33%' height='25' bgcolor='#FFFFFF'>"
+                  : "<td width='33%' bgcolor='#FFFFFF'>";
+  }
+  return n == 1 ? "<td width='33%' height='25'>" : "<td width='33%'>";
+}
+
+// The row and cell of one letter's group, up to the categories.
+void WriteLetterHead(const std::string& label) {
+  Response& out = global::HostResponse();
+  out.Write("<tr><td width='25' align='center' bgcolor='#ECE9D8'><b>" + Html(label) + "</b></td>");
+  out.Write("<td bgcolor='#FFFFFF'><a name='" + Html(label) + "' id='" + Html(label) + "'></a>");
+}
+
+}  // namespace
+
+std::string CategoryCheckBox(const std::string& id) {
+  return "<input name='id' type='checkbox' id='id' value='" + id + "'>";
+}
+
+void WriteRowsOfThree(Page& page, ado::Recordset& rs, GridCells cells, EntryWriter entry) {
+  Response& out = global::HostResponse();
+  while (!rs.Eof()) {
+    out.Write(kGridTable);
+    out.Write("<tr>");
+    for (int32_t n = 1; n <= 3; ++n) {
+      page.Prop("I") = Variant(n);
+      out.Write(CellStart(cells, n));
+      if (!rs.Eof()) {
+        entry(rs);
+        rs.MoveNext();
+      }
+      out.Write("</td>");
+    }
+    out.Write("</tr>");
+    out.Write("</table>");
+  }
+}
+
+void WriteFirstLevelList(Page& page, EntryWriter entry) {
+  ado::Recordset& rs =
+      OpenInto(page, "rs", "select * from sort where sort_id=0", ado::kLockReadOnly);
+  if (!NoRow(rs)) WriteRowsOfThree(page, rs, GridCells::kFirstLevel, entry);
+  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, "conn");
+}
+
+void WriteLetterOptions(ado::Recordset& letters) {
+  Response& out = global::HostResponse();
+  while (!letters.Eof()) {
+    out.Write("<option value=\"" + FieldText(letters, "id") + "\">" +
+              Html(FieldText(letters, "alphabetical")) + "</option>\r\n");
+    letters.MoveNext();
+  }
+}
+
+void WriteGroupedList(Page& page, EntryWriter entry) {
+  ado::Recordset& letters = ExecuteInto(page, "rsa", "select * from alphabetical");
+  // The parent passed the id test of block 3; it goes into the statement
+  // as it came.
+  const std::string parent = CStr(page.Prop("sort_id"));
+  while (!letters.Eof()) {
+    WriteLetterHead(FieldText(letters, "alphabetical"));
+    ado::Recordset& children =
+        OpenInto(page, "rs",
+                 "select * from sort where sort_id=" + parent +
+                     " and alphabetical_id=" + FieldText(letters, "id") + " order by sort",
+                 ado::kLockReadOnly);
+    if (!NoRow(children)) WriteRowsOfThree(page, children, GridCells::kSecondLevel, entry);
+    CloseAndDrop(page, "rs");
+    global::HostResponse().Write("</td></tr>");
+    letters.MoveNext();
+  }
+  CloseAndDrop(page, "rsa");
+  CloseAndDrop(page, "conn");
+}
+
+void ReadParentRequest(Page& page, const BlockSpec&, std::span<Variant>) {
+  const RequestCollection& query = global::HostRequest().QueryString();
+  page.Prop("sort") = Variant(query.Item("sort"));
+  page.Prop("sort_id") = Variant(query.Item("sort_id"));
+  if (!PassesIdTest(page.Prop("sort_id"))) {
+    CloseAndDrop(page, "conn");
+    RefuseIllegalId();
+  }
+}
+
+std::string SecondLevelAddress(Page& page) {
+  return "sort_list.asp?sort=" + Url(CStr(page.Prop("sort"))) +
+         "&sort_id=" + Url(CStr(page.Prop("sort_id")));
+}
+
+}  // namespace brisvane::categories

@@ -1,0 +1,64 @@
+// sort_manage.asp lists the first-level categories, sort_list.asp the
+// second-level categories of one parent grouped by index letter; each entry
+// has a check box and the edit and delete links of the host page's scripts.
+// Both store their own address for the actions to return to.
+#include "catalogue/categories/category_grid.h"
+#include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_records.h"
+#include "catalogue/categories/category_text.h"
+#include "runtime/answers.h"
+
+namespace brisvane::categories {
+namespace {
+
+constexpr int kFirstLevelClass = 5;   // sort_manage.asp
+constexpr int kSecondLevelClass = 6;  // sort_list.asp
+
+std::string DeleteLink(const std::string& id) {
+  return "[<a href=\"javascript:sort_delete(" + id + ")\">删除</a>]";
+}
+
+void WriteFirstLevelEntry(const ado::Recordset& rs) {
+  const std::string id = FieldText(rs, "id");
+  const std::string name = FieldText(rs, "sort");
+  Write(CategoryCheckBox(id));
+  Write("<a href='sort_list.asp?sort=" + Url(name) + "&sort_id=" + id + "'>" + Html(name) +
+        "</a> ");
+  Write("[<a href=\"javascript:sort_edit('" + ScriptArgument(name) + "'," +
+        FieldText(rs, "sort_id") + "," + id + ")\">编辑</a>]" + DeleteLink(id));
+}
+
+void WriteSecondLevelEntry(const ado::Recordset& rs) {
+  const std::string id = FieldText(rs, "id");
+  Write(CategoryCheckBox(id));
+  Write(Html(FieldText(rs, "sort")));
+  Write(" [<a href=\"javascript:sort_edit('" + ScriptArgument(FieldText(rs, "sort")) + "'," +
+        FieldText(rs, "alphabetical_id") + "," + FieldText(rs, "sort_id") + "," + id +
+        ")\">编辑</a>]" + DeleteLink(id));
+}
+
+void FirstLevelList(Page& page, const BlockSpec&, std::span<Variant>) {
+  WriteFirstLevelList(page, WriteFirstLevelEntry);
+  StoreReturnAddress("sort_manage.asp");
+}
+
+void LetterOptions(Page& page, const BlockSpec&, std::span<Variant>) {
+  WriteLetterOptions(ExecuteInto(page, "rs", "select * from alphabetical"));
+  CloseAndDrop(page, "rs");
+}
+
+void GroupedList(Page& page, const BlockSpec&, std::span<Variant>) {
+  WriteGroupedList(page, WriteSecondLevelEntry);
+  StoreReturnAddress(SecondLevelAddress(page));
+}
+
+}  // namespace
+
+void AttachCategoryLists(ClassTable& table) {
+  AttachBlock(table, kFirstLevelClass, 4, FirstLevelList);
+  AttachBlock(table, kSecondLevelClass, 3, ReadParentRequest);
+  AttachBlock(table, kSecondLevelClass, 4, LetterOptions);
+  AttachBlock(table, kSecondLevelClass, 8, GroupedList);
+}
+
+}  // namespace brisvane::categories

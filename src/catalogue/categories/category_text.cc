@@ -1,0 +1,16 @@
+#include "catalogue/categories/category_text.h"
+
+#include "runtime/encoding.h"
+#include "runtime/global.h"
+
+namespace brisvane::categories {
+
+std::string Html(std::string_view text) { return HtmlEncode(text); }
+
+std::string Url(std::string_view text) { return global::HostServer().URLEncode(text); }
+
+std::string ScriptArgument(std::string_view text) { return HtmlEncode(ScriptStringEscape(text)); }
+
+void Write(std::string_view text) { global::HostResponse().Write(text); }
+
+}  // namespace brisvane::categories

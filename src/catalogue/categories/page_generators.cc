@@ -1,0 +1,118 @@
+// create_sort_one_ok.asp writes the static page of one first-level
+// category: its children grouped by index letter, each linking to its own
+// list page. create_sort_two_ok.asp writes the list page of one category:
+// up to 100 records whose title holds the category's name, most clicked
+// first. Each request writes one file and answers with one line.
+#include <string>
+
+#include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_records.h"
+#include "catalogue/categories/category_text.h"
+#include "catalogue/categories/record_block.h"
+#include "catalogue/categories/static_pages.h"
+#include "runtime/answers.h"
+#include "runtime/global.h"
+
+namespace brisvane::categories {
+namespace {
+
+constexpr int kListPageClass = 23;        // create_sort_two_ok.asp
+constexpr int kFirstLevelPageClass = 26;  // create_sort_one_ok.asp
+constexpr int32_t kListPageTimeout = 99999999;
+constexpr int32_t kFirstLevelPageTimeout = 999999;
+constexpr int kMostRecords = 100;
+constexpr int kChildrenPerRow = 5;
+
+bool ShowsSource(Page& page) {
+  const Variant setting = ValueOf(page.Prop("Source_Show"));
+  return IsNumeric(setting) && !IsBlank(setting) && CompareNumber(setting, Variant(1)) == 0;
+}
+
+std::string RecordBlocks(Page& page) {
+  const Variant pattern("%" + CStr(page.Prop("sort")) + "%");
+  ado::Recordset& rs = OpenInto(page, "rs",
+                                "select top 100 id,title,content,url,image,source,source_url,"
+                                "click,time from db where title like ? "
+                                "order by click desc,time desc",
+                                ado::kLockReadOnly, std::span(&pattern, 1));
+  std::string blocks;
+  const bool show_source = ShowsSource(page);
+  for (int n = 0; n < kMostRecords && !rs.Eof(); ++n) {
+    blocks += RecordBlock(rs, show_source);
+    rs.MoveNext();
+  }
+  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, "conn");
+  return blocks;
+}
+
+void GenerateListPage(Page& page, const BlockSpec&, std::span<Variant>) {
+  global::HostServer().SetScriptTimeout(kListPageTimeout);
+  const std::string id = ReadRequestedCategory(page);
+  ReadTemplate(page, "..\\template\\sort_two_list.asp");
+  page.Prop("db_list") = Variant(RecordBlocks(page));
+  FillTemplate(page, kDbListPlaceholder, CStr(page.Prop("db_list")));
+  WriteGeneratedPage(page, "..\\list\\list_" + id + ".html");
+  Write(PageGeneratedText(CStr(page.Prop("sort"))));
+}
+
+// One row of up to five children, each linking to its list page.
+std::string ChildRow(ado::Recordset& rs) {
+  std::string row = "<table width='100%' border='0' cellpadding='0' cellspacing='0'><tr>";
+  for (int n = 1; n <= kChildrenPerRow; ++n) {
+    row += n == 1 ? "<td width='20%' height='25'>" : "<td width='20%'>";
+    if (!rs.Eof()) {
+      row += "<a href='list/list_" + FieldText(rs, "id") + ".html' target='_blank'>" +
+             Html(FieldText(rs, "sort")) + "</a>";
+      rs.MoveNext();
+    }
+    row += "</td>";
+  }
+  return row + "</tr></table>";
+}
+
+std::string LetterGroup(Page& page, const std::string& id, const ado::Recordset& letter) {
+  const std::string label = Html(FieldText(letter, "alphabetical"));
+  std::string group = "<a name='" + label + "'></a>";
+  group += "<table width='100%' border='0' cellpadding='5' cellspacing='5'><tr>";
+  group +=
+      "<td width='50' align='center' bgcolor='#F5F5F5'><span style='bold;font-size: 18px;"
+      "color: #666666;font-family: Arial;'>" +
+      label + "</span></td>";
+  group += "<td bgcolor='#F5F5F5'>";
+  ado::Recordset& rs =
+      ExecuteInto(page, "rs",
+                  "select * from sort where sort_id=" + id +
+                      " and alphabetical_id=" + FieldText(letter, "id") + " order by sort");
+  while (!rs.Eof()) group += ChildRow(rs);
+  CloseAndDrop(page, "rs");
+  return group + "</td></tr></table>";
+}
+
+std::string LetterGroups(Page& page, const std::string& id) {
+  ado::Recordset& letters = ExecuteInto(page, "rsa", "select * from alphabetical");
+  std::string groups;
+  for (; !letters.Eof(); letters.MoveNext()) groups += LetterGroup(page, id, letters);
+  CloseAndDrop(page, "rsa");
+  CloseAndDrop(page, "conn");
+  return groups;
+}
+
+void GenerateFirstLevelPage(Page& page, const BlockSpec&, std::span<Variant>) {
+  global::HostServer().SetScriptTimeout(kFirstLevelPageTimeout);
+  const std::string id = ReadRequestedCategory(page);
+  page.Prop("sort_list") = Variant(LetterGroups(page, id));
+  ReadTemplate(page, "..\\template\\sort_one_list.asp");
+  FillTemplate(page, kSortListPlaceholder, CStr(page.Prop("sort_list")));
+  WriteGeneratedPage(page, "..\\sort_list_" + id + ".html");
+  Write(PageGeneratedText(CStr(page.Prop("sort"))));
+}
+
+}  // namespace
+
+void AttachPageGenerators(ClassTable& table) {
+  AttachBlock(table, kListPageClass, 3, GenerateListPage);
+  AttachBlock(table, kFirstLevelPageClass, 3, GenerateFirstLevelPage);
+}
+
+}  // namespace brisvane::categories

@@ -1,0 +1,91 @@
+// The publishing drivers generate nothing themselves: each writes one small
+// inline frame per file to generate, and the browser loads each frame's
+// generator page, so a large run is split into one request per file.
+#include <string>
+#include <string_view>
+
+#include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_records.h"
+#include "catalogue/categories/category_text.h"
+#include "runtime/global.h"
+
+namespace brisvane::categories {
+namespace {
+
+constexpr int kChosenFirstLevelClass = 27;  // create_sort_one_instruction.asp
+constexpr int kChosenListClass = 57;        // create_sort_two_instruction.asp
+constexpr int kEverythingClass = 58;        // create_all_instruction.asp
+constexpr int32_t kDriverTimeoutSeconds = 99999999;
+
+constexpr std::string_view kFirstLevelGenerator = "create_sort_one_ok.asp";
+constexpr std::string_view kListGenerator = "create_sort_two_ok.asp";
+
+void WriteFrame(std::string_view generator, const std::string& id) {
+  Write(
+      "<iframe name=\"html\" frameborder=\"0\" width=\"100%\" height=\"25\" scrolling=\"no\" "
+      "src=\"" +
+      std::string(generator) + "?id=" + Url(id) + "\"></iframe>");
+}
+
+// The frames of the list pages of a category's children. The id is the
+// request's text, untested: it reaches the database only as a parameter.
+void CreateSortTwo(Page& page, std::span<Variant> args, Variant&) {
+  const Variant parent = args.empty() ? Variant() : ValueOf(args[0]);
+  auto rs = PageConnection(page)->Execute("select id,sort_id from sort where sort_id=?",
+                                          std::span(&parent, 1));
+  while (!rs->Eof()) {
+    WriteFrame(kListGenerator, FieldText(*rs, "id"));
+    rs->MoveNext();
+  }
+  rs->Close();
+}
+
+void ChosenFirstLevel(Page& page, const BlockSpec&, std::span<Variant>) {
+  global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
+  const RequestCollection& query = global::HostRequest().QueryString();
+  const int32_t count = query.Count("id");
+  for (int32_t nn = 1; nn <= count; ++nn) {
+    page.Prop("nn") = Variant(nn);
+    page.Prop("id") = Variant(query.Item("id", nn));
+    WriteFrame(kFirstLevelGenerator, CStr(page.Prop("id")));
+    page.Call("create_sort_two", page.Prop("id"));
+  }
+  CloseAndDrop(page, "conn");
+}
+
+void ChosenLists(Page& page, const BlockSpec&, std::span<Variant>) {
+  global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
+  const RequestCollection& query = global::HostRequest().QueryString();
+  const int32_t count = query.Count("id");
+  for (int32_t nn = 1; nn <= count; ++nn) {
+    page.Prop("nn") = Variant(nn);
+    page.Prop("id") = Variant(query.Item("id", nn));
+    WriteFrame(kListGenerator, CStr(page.Prop("id")));
+  }
+}
+
+void Everything(Page& page, const BlockSpec&, std::span<Variant>) {
+  global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
+  ado::Recordset& rs =
+      OpenInto(page, "rs", "select id,sort_id from sort where sort_id=0", ado::kLockReadOnly);
+  while (!rs.Eof()) {
+    Variant id = rs.Value("id");
+    WriteFrame(kFirstLevelGenerator, CStr(id));
+    page.Call("create_sort_two", id);
+    rs.MoveNext();
+  }
+  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, "conn");
+}
+
+}  // namespace
+
+void AttachPublishingDrivers(ClassTable& table) {
+  AttachBlock(table, kChosenFirstLevelClass, 3, ChosenFirstLevel);
+  AttachProcedure(table, kChosenFirstLevelClass, "create_sort_two", CreateSortTwo);
+  AttachBlock(table, kChosenListClass, 2, ChosenLists);
+  AttachBlock(table, kEverythingClass, 3, Everything);
+  AttachProcedure(table, kEverythingClass, "create_sort_two", CreateSortTwo);
+}
+
+}  // namespace brisvane::categories

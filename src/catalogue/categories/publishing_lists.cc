@@ -1,0 +1,55 @@
+// create_sort.asp and create_sort_list.asp: the category lists again, with
+// a link that generates each category's static page instead of the edit
+// and delete links. They store the address of the matching category page,
+// so an action taken afterwards returns there rather than here.
+#include "catalogue/categories/category_grid.h"
+#include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_records.h"
+#include "catalogue/categories/category_text.h"
+#include "runtime/answers.h"
+
+namespace brisvane::categories {
+namespace {
+
+constexpr int kFirstLevelClass = 22;   // create_sort.asp
+constexpr int kSecondLevelClass = 56;  // create_sort_list.asp
+
+std::string GenerateLink(std::string_view generator, const std::string& id) {
+  return " [<a href='" + std::string(generator) + "?id=" + id + "' target='_blank'>生成HTML</a>]";
+}
+
+void WriteFirstLevelEntry(const ado::Recordset& rs) {
+  const std::string id = FieldText(rs, "id");
+  const std::string name = FieldText(rs, "sort");
+  Write(CategoryCheckBox(id));
+  Write("<a href='create_sort_list.asp?sort=" + Url(name) + "&sort_id=" + id + "'>" + Html(name) +
+        "</a>");
+  Write(GenerateLink("create_sort_one_ok.asp", id));
+}
+
+void WriteSecondLevelEntry(const ado::Recordset& rs) {
+  const std::string id = FieldText(rs, "id");
+  Write(CategoryCheckBox(id));
+  Write(Html(FieldText(rs, "sort")));
+  Write(GenerateLink("create_sort_two_ok.asp", id));
+}
+
+void FirstLevelList(Page& page, const BlockSpec&, std::span<Variant>) {
+  WriteFirstLevelList(page, WriteFirstLevelEntry);
+  StoreReturnAddress("sort_manage.asp");
+}
+
+void GroupedList(Page& page, const BlockSpec&, std::span<Variant>) {
+  WriteGroupedList(page, WriteSecondLevelEntry);
+  StoreReturnAddress(SecondLevelAddress(page));
+}
+
+}  // namespace
+
+void AttachPublishingLists(ClassTable& table) {
+  AttachBlock(table, kFirstLevelClass, 4, FirstLevelList);
+  AttachBlock(table, kSecondLevelClass, 3, ReadParentRequest);
+  AttachBlock(table, kSecondLevelClass, 5, GroupedList);
+}
+
+}  // namespace brisvane::categories

@@ -1,0 +1,86 @@
+// sort_batch_add.asp: the batch-entry form's breadcrumb, showing where the
+// new categories will hang, and below a chosen parent the choice of index
+// letter.
+#include "catalogue/categories/category_grid.h"
+#include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_records.h"
+#include "catalogue/categories/category_text.h"
+#include "runtime/answers.h"
+#include "runtime/global.h"
+
+namespace brisvane::categories {
+namespace {
+
+constexpr int kBatchFormClass = 7;
+// Ancestors looked up above the chosen category, however deep the tree is.
+constexpr int kAncestorPasses = 8;
+
+// Reads the category `sort_id` names into `id`, `sort` and `sort_id` (its
+// parent). Reading a row that is not there fails.
+void ReadChosenCategory(Page& page) {
+  ado::Recordset& rs =
+      ExecuteInto(page, "rs", "select * from sort where id=" + CStr(page.Prop("sort_id")));
+  page.Prop("id") = rs.Value("id");
+  page.Prop("sort") = rs.Value("sort");
+  page.Prop("sort_id") = rs.Value("sort_id");
+  CloseAndDrop(page, "rs");
+}
+
+// One step up the tree: the parent's name goes before the breadcrumb. The
+// breadcrumb holds the names HTML-encoded, ready to be written.
+void PrependParent(Page& page) {
+  ado::Recordset& rs =
+      ExecuteInto(page, "rs", "select * from sort where id=" + CStr(page.Prop("sort_id")));
+  if (!NoRow(rs)) {
+    page.Prop("sort") = rs.Value("sort");
+    page.Prop("locality") =
+        Variant(" >> " + Html(FieldText(rs, "sort")) + CStr(page.Prop("locality")));
+    page.Prop("sort_id") = rs.Value("sort_id");
+  }
+  CloseAndDrop(page, "rs");
+}
+
+void Breadcrumb(Page& page, const BlockSpec&, std::span<Variant>) {
+  page.Prop("sort_id") = Variant(global::HostRequest().QueryString().Item("sort_id"));
+  if (CStr(page.Prop("sort_id")).empty()) {
+    page.Prop("locality") = Variant(" 一级分类");
+    return;
+  }
+  if (!PassesIdTest(page.Prop("sort_id"))) {
+    CloseAndDrop(page, "conn");
+    RefuseIllegalId();
+  }
+  ReadChosenCategory(page);
+  const Variant& name = page.Prop("sort");
+  page.Prop("locality") = Variant(" >> " + Html(name.IsNull() ? std::string() : CStr(name)));
+  if (CompareNumber(page.Prop("sort_id"), Variant(0)) == 0) return;
+  for (int pass = 0; pass < kAncestorPasses; ++pass) PrependParent(page);
+}
+
+void WriteBreadcrumb(Page& page, const BlockSpec&, std::span<Variant>) {
+  // The names in it were HTML-encoded as it was built.
+  Write(CStr(page.Prop("locality")) + "\r\n");
+}
+
+void LetterSelectRow(Page& page, const BlockSpec&, std::span<Variant>) {
+  if (!IsBlank(page.Prop("sort_id"))) {
+    Write(
+        "\r\n<tr><td height='25'>排序字母：</td><td>"
+        "<select name=\"alphabetical_id\" id=\"alphabetical_id\" size=\"1\">");
+    WriteLetterOptions(ExecuteInto(page, "rs", "select * from alphabetical"));
+    CloseAndDrop(page, "rs");
+    CloseAndDrop(page, "conn");
+    Write("</select></td></tr>\t\t\t\t");
+  }
+  Write("\r\n");
+}
+
+}  // namespace
+
+void AttachBatchAddForm(ClassTable& table) {
+  AttachBlock(table, kBatchFormClass, 3, Breadcrumb);
+  AttachBlock(table, kBatchFormClass, 4, WriteBreadcrumb);
+  AttachBlock(table, kBatchFormClass, 6, LetterSelectRow);
+}
+
+}  // namespace brisvane::categories

@@ -1,0 +1,60 @@
+// sort_batch_add_ok.asp: one new category per line of the posted text, all
+// under the same parent and index letter.
+#include <string>
+#include <vector>
+
+#include "catalogue/categories/category_fields.h"
+#include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_records.h"
+#include "catalogue/categories/category_text.h"
+#include "runtime/answers.h"
+#include "runtime/global.h"
+
+namespace brisvane::categories {
+namespace {
+
+constexpr int kBatchAddClass = 8;
+
+// The pieces between carriage returns; the line feed after each stays at
+// the start of the next piece, for the cleaning to remove. The zero-length
+// text has no pieces.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  if (text.empty()) return lines;
+  size_t start = 0;
+  for (size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', start)) {
+    lines.push_back(text.substr(start, cr - start));
+    start = cr + 1;
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+void InsertCategory(Page& page, const std::string& line) {
+  Variant name(line);
+  page.Call("filtration", name);
+  // A blank line (typically the one after a closing line break) names no
+  // category: storing it would add a nameless entry to the tree.
+  if (CStr(name).empty()) return;
+  ado::Recordset& rs =
+      OpenInto(page, "rs", "select * from sort where id is null", ado::kLockOptimistic);
+  rs.AddNew();
+  StoreCategory(rs, name, page.Prop("sort_id"), page.Prop("alphabetical_id"));
+  rs.Update();
+  CloseAndDrop(page, "rs");
+}
+
+void BatchInsert(Page& page, const BlockSpec&, std::span<Variant>) {
+  page.Prop("sort_id") = ZeroWhenEmpty(CleanedFormValue(page, "sort_id"));
+  page.Prop("alphabetical_id") = ZeroWhenEmpty(CleanedFormValue(page, "alphabetical_id"));
+  page.Prop("sort_list") = Variant(global::HostRequest().Form().Item("sort_list"));
+  for (const std::string& line : Lines(CStr(page.Prop("sort_list")))) InsertCategory(page, line);
+  CloseAndDrop(page, "conn");
+  Write(AlertAndReturn(kBulkAddedMessage, ReturnAddress(), ScriptTags::kLowerCase));
+}
+
+}  // namespace
+
+void AttachBatchAdd(ClassTable& table) { AttachBlock(table, kBatchAddClass, 3, BatchInsert); }
+
+}  // namespace brisvane::categories

@@ -1,0 +1,114 @@
+// sort_ok.asp: adds, changes, deletes and bulk-deletes single categories,
+// chosen by the request's `action`, and returns to the list page the
+// administrator came from.
+#include <string>
+
+#include "catalogue/categories/category_fields.h"
+#include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_records.h"
+#include "catalogue/categories/category_text.h"
+#include "runtime/answers.h"
+#include "runtime/global.h"
+
+namespace brisvane::categories {
+namespace {
+
+constexpr int kActionClass = 9;
+
+// Refuses an id that fails the id test, after closing the connection.
+void RequireId(Page& page, const Variant& id) {
+  if (PassesIdTest(id)) return;
+  CloseAndDrop(page, "conn");
+  RefuseIllegalId();
+}
+
+// A category goes with its direct children; deeper rows are not looked for.
+void DeleteCategory(Page& page, const std::string& id) {
+  ExecuteStatement(page, "delete from sort where id=" + id);
+  ExecuteStatement(page, "delete from sort where sort_id=" + id);
+}
+
+void Dispatch(Page& page, const BlockSpec&, std::span<Variant>) {
+  const std::string action = global::HostRequest().Item("action");
+  if (action == "add") {
+    page.Call("Add");
+  } else if (action == "edit") {
+    page.Call("Edit");
+  } else if (action == "del") {
+    page.Call("delete");
+  } else if (action == "alldel") {
+    page.Call("alldelete");
+  }
+}
+
+void Add(Page& page, std::span<Variant>, Variant&) {
+  const Variant alphabetical_id = CleanedFormValue(page, "alphabetical_id");
+  const Variant sort_id = CleanedFormValue(page, "sort_id");
+  auto rs = OpenRecords(page, "select * from sort where id is null", ado::kLockOptimistic);
+  rs->AddNew();
+  StoreCategory(*rs, CleanedFormValue(page, "sort"), sort_id, alphabetical_id);
+  rs->Update();
+  rs->Close();
+  CloseAndDrop(page, "conn");
+  Write(AlertAndReturn(kAddedMessage, ReturnAddress()));
+}
+
+void Edit(Page& page, std::span<Variant>, Variant&) {
+  const Variant id(global::HostRequest().Form().Item("id"));
+  RequireId(page, id);
+  const Variant alphabetical_id = CleanedFormValue(page, "alphabetical_id");
+  const Variant sort_id = CleanedFormValue(page, "sort_id");
+  auto rs = OpenRecords(page, "select * from sort where id=" + CStr(id), ado::kLockOptimistic);
+  if (NoRow(*rs)) {
+    rs->Close();
+    CloseAndDrop(page, "conn");
+    global::HostApplication().Set("sort_db_count", Variant(""));
+    Write(kRecordMissingAlert);
+    EndResponse();
+  }
+  StoreCategory(*rs, CleanedFormValue(page, "sort"), sort_id, alphabetical_id);
+  rs->Update();
+  rs->Close();
+  CloseAndDrop(page, "conn");
+  Write(AlertAndReturn(kChangedMessage, ReturnAddress()));
+}
+
+void Delete(Page& page, std::span<Variant>, Variant&) {
+  const Variant id(global::HostRequest().QueryString().Item("id"));
+  RequireId(page, id);
+  DeleteCategory(page, CStr(id));
+  CloseAndDrop(page, "conn");
+  Write(AlertAndReturn(kDeletedMessage, ReturnAddress()));
+}
+
+// The ids are deleted one by one in request order: a refused id stops the
+// run, and those before it stay deleted.
+void DeleteAll(Page& page, std::span<Variant>, Variant&) {
+  const RequestCollection& query = global::HostRequest().QueryString();
+  if (query.Item("id").empty()) {
+    CloseAndDrop(page, "conn");
+    Write(kNothingSelectedAlert);
+    return;
+  }
+  const int32_t count = query.Count("id");
+  for (int32_t i = 1; i <= count; ++i) {
+    page.Prop("I") = Variant(i);
+    const Variant id(query.Item("id", i));
+    RequireId(page, id);
+    DeleteCategory(page, CStr(id));
+  }
+  CloseAndDrop(page, "conn");
+  Write(AlertAndReturn(kBulkDeletedMessage, ReturnAddress(), ScriptTags::kLowerCase));
+}
+
+}  // namespace
+
+void AttachCategoryActions(ClassTable& table) {
+  AttachBlock(table, kActionClass, 3, Dispatch);
+  AttachProcedure(table, kActionClass, "Add", Add);
+  AttachProcedure(table, kActionClass, "Edit", Edit);
+  AttachProcedure(table, kActionClass, "delete", Delete);
+  AttachProcedure(table, kActionClass, "alldelete", DeleteAll);
+}
+
+}  // namespace brisvane::categories

@@ -1,0 +1,157 @@
+// The category and publishing host pages keep the host-page contract with
+// the class they name, and their forms send what the pages read; the page
+// templates hold their placeholders; the site's list folder and fallback
+// image are there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "component/component.h"
+#include "platform/code_page.h"
+#include "runtime/site_settings.h"
+
+namespace brisvane {
+namespace {
+
+std::string ReadSiteFile(const std::string& relative) {
+  std::ifstream in(std::string(BRISVANE_SOURCE_DIR) + "/site/" + relative, std::ios::binary);
+  EXPECT_TRUE(in.good()) << relative;
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+int DirectiveClass(const std::string& page) {
+  const std::string mark = "<%@ Class=\"Brisvane.Class";
+  const size_t at = page.find(mark);
+  return at == std::string::npos ? 0 : std::stoi(page.substr(at + mark.size()));
+}
+
+// The block numbers called, in page order, with the arguments of each.
+std::vector<std::pair<int, std::string>> BlockCalls(const std::string& page) {
+  std::vector<std::pair<int, std::string>> calls;
+  const std::string mark = "Page.InitFunction";
+  for (size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1)) {
+    size_t end = at + mark.size();
+    const int n = std::stoi(page.substr(end));
+    while (end < page.size() && isdigit(static_cast<unsigned char>(page[end]))) ++end;
+    std::string rest = page.substr(end, page.find("%>", end) - end);
+    rest.erase(0, rest.find_first_not_of(' '));
+    rest.erase(rest.find_last_not_of(' ') + 1);
+    calls.emplace_back(n, rest);
+  }
+  return calls;
+}
+
+constexpr struct {
+  const char* file;
+  int class_number;
+} kPages[] = {
+    {"sort_manage.asp", 5},
+    {"sort_list.asp", 6},
+    {"sort_batch_add.asp", 7},
+    {"sort_batch_add_ok.asp", 8},
+    {"sort_ok.asp", 9},
+    {"create_all.asp", 21},
+    {"create_sort.asp", 22},
+    {"create_sort_two_ok.asp", 23},
+    {"create_sort_one_ok.asp", 26},
+    {"create_sort_one_instruction.asp", 27},
+    {"create_sort_list.asp", 56},
+    {"create_sort_two_instruction.asp", 57},
+    {"create_all_instruction.asp", 58},
+};
+
+TEST(CategoryHostPagesTest, EachPageCallsEveryBlockOfItsClassInOrderWithTheSettings) {
+  std::string settings;
+  for (std::string_view name : kSiteSettingNames) {
+    settings += (settings.empty() ? "" : ", ") + std::string(name);
+  }
+  for (const auto& p : kPages) {
+    SCOPED_TRACE(p.file);
+    const std::string page = ReadSiteFile(std::string("admin/") + p.file);
+    ASSERT_EQ(DirectiveClass(page), p.class_number);
+    const PageClass* cls = FindClass(ComponentClasses(), p.class_number);
+    ASSERT_NE(cls, nullptr);
+    ASSERT_EQ(cls->page, std::string("\\admin\\") + p.file);
+    const auto calls = BlockCalls(page);
+    ASSERT_EQ(calls.size(), cls->blocks.size());
+    for (size_t i = 0; i < calls.size(); ++i) {
+      EXPECT_EQ(calls[i].first, static_cast<int>(i) + 1);
+      EXPECT_EQ(calls[i].second, i == 0 ? settings : "");
+      EXPECT_NE(cls->blocks[i].fn, nullptr) << "block " << i + 1 << " is not built";
+    }
+    EXPECT_NE(page.find("<!--#include file=\"../Setup.asp\"-->"), std::string::npos);
+  }
+}
+
+TEST(CategoryHostPagesTest, EverySiteTextFileFitsTheAnsiCodePage) {
+  std::vector<std::string> files = {"template/sort_one_list.asp", "template/sort_two_list.asp"};
+  for (const auto& p : kPages) files.push_back(std::string("admin/") + p.file);
+  for (const std::string& file : files) {
+    const std::string text = ReadSiteFile(file);
+    EXPECT_EQ(codepage::Decode(codepage::Encode(text, codepage::kGbk), codepage::kGbk), text)
+        << file;
+  }
+}
+
+// The fields each form sends, and where, as the action pages read them.
+TEST(CategoryHostPagesTest, FormsSendTheFieldsTheActionsRead) {
+  const struct {
+    const char* file;
+    std::vector<std::string> needles;
+  } cases[] = {
+      {"sort_manage.asp",
+       {"action=\"sort_ok.asp?action=add\"", "action=\"sort_ok.asp?action=edit\"", "name=\"sort\"",
+        "name=\"sort_id\"", "name=\"alphabetical_id\"", "name=\"id\"",
+        "method=\"get\" action=\"sort_ok.asp\"", "name=\"action\" value=\"alldel\"",
+        "function sort_edit(sort, sort_id, id)",
+        "sort_ok.asp?action=del&id=", "href=\"sort_batch_add.asp\""}},
+      {"sort_list.asp",
+       {"action=\"sort_ok.asp?action=add\"", "action=\"sort_ok.asp?action=edit\"",
+        "name=\"alphabetical_id\" id=\"alphabetical_id\"",
+        "name=\"sort_id\" value=\"<% Page.InitFunction5 %>\"",
+        "sort_batch_add.asp?sort_id=<% Page.InitFunction6 %>",
+        "function sort_edit(sort, alphabetical_id, sort_id, id)",
+        "name=\"action\" value=\"alldel\""}},
+      {"sort_batch_add.asp",
+       {"method=\"post\" action=\"sort_batch_add_ok.asp\"", "name=\"sort_list\"",
+        "name=\"sort_id\" value=\"<% Page.InitFunction5 %>\""}},
+      {"create_sort.asp",
+       {"method=\"get\" action=\"create_sort_one_instruction.asp\"", "href=\"create_all.asp\""}},
+      {"create_sort_list.asp", {"method=\"get\" action=\"create_sort_two_instruction.asp\""}},
+      {"create_all.asp", {"create_all_instruction.asp"}},
+  };
+  for (const auto& c : cases) {
+    const std::string page = ReadSiteFile(std::string("admin/") + c.file);
+    for (const std::string& needle : c.needles) {
+      EXPECT_NE(page.find(needle), std::string::npos) << c.file << ": " << needle;
+    }
+  }
+}
+
+TEST(CategoryHostPagesTest, TheTemplatesHoldTheirPlaceholders) {
+  const std::string one = ReadSiteFile("template/sort_one_list.asp");
+  const std::string two = ReadSiteFile("template/sort_two_list.asp");
+  for (const std::string* t : {&one, &two}) {
+    EXPECT_NE(t->find("[quorvalen]title[/quorvalen]"), std::string::npos);
+    EXPECT_NE(t->find("[quorvalen]sort[/quorvalen]"), std::string::npos);
+    EXPECT_NE(t->find("charset=gb2312"), std::string::npos);
+  }
+  EXPECT_NE(one.find("[quorvalen]sort_list[/quorvalen]"), std::string::npos);
+  EXPECT_NE(two.find("[quorvalen]db_list[/quorvalen]"), std::string::npos);
+}
+
+TEST(CategoryHostPagesTest, TheListFolderAndTheFallbackImageAreInTheSite) {
+  EXPECT_TRUE(std::filesystem::is_directory(std::string(BRISVANE_SOURCE_DIR) + "/site/list"));
+  const std::string gif = ReadSiteFile("image/image.gif");
+  ASSERT_GT(gif.size(), 13u);
+  EXPECT_EQ(gif.substr(0, 6), "GIF89a");
+  EXPECT_EQ(static_cast<unsigned char>(gif[6]) | static_cast<unsigned char>(gif[7]) << 8, 120);
+  EXPECT_EQ(static_cast<unsigned char>(gif[8]) | static_cast<unsigned char>(gif[9]) << 8, 90);
+  EXPECT_EQ(gif.back(), ';');  // the trailer
+}
+
+}  // namespace
+}  // namespace brisvane

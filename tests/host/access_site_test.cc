@@ -1,0 +1,107 @@
+// The access area's host pages served by the real host: the verification
+// image read back from its pixels, the login with that code, the guarded
+// frameset and desktop, the logout.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "component/component.h"
+#include "host/site_setup.h"
+#include "tests/host/host_fixture.h"
+#include "tests/support/test_database.h"
+
+namespace brisvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+class AccessSiteTest : public HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    InstallComponent();
+    // The site as init-site lays it out, with a known first password.
+    site_ = tmp_.path() + "/laid-out";
+    const std::string password_file = tmp_.path() + "/password";
+    std::ofstream(password_file) << "secret\n";
+    host::SiteSetupOptions setup;
+    setup.target = site_;
+    setup.source = std::string(BRISVANE_SOURCE_DIR) + "/site";
+    setup.admin_user = "Admin";
+    setup.admin_password_file = password_file;
+    const host::SiteSetupResult laid_out = host::InitSite(setup);
+    ASSERT_TRUE(laid_out.ok) << laid_out.error;
+    glyphs_ = ReadFile(fs::path(site_) / "admin/inc/body.Fix");
+    Start();
+  }
+
+  // The code an image shows, read back by matching its pixel runs to the
+  // glyphs.
+  std::string CodeOf(const std::string& image) const {
+    std::string code;
+    for (int j = 0; j < 4; ++j) {
+      for (int d = 0; d <= 9; ++d) {
+        bool same = true;
+        for (int i = 0; i < 10 && same; ++i) {
+          same =
+              image.substr(54 + 120 * static_cast<size_t>(i) + 30 * static_cast<size_t>(j), 30) ==
+              glyphs_.substr(static_cast<size_t>((9 - d) * 320 + 32 * i), 30);
+        }
+        if (same) code += static_cast<char>('0' + d);
+      }
+    }
+    return code;
+  }
+
+  std::string glyphs_;
+};
+
+TEST_F(AccessSiteTest, ImageLoginFramesetDesktopLogout) {
+  LoopbackClient client = Client();
+  EXPECT_EQ(client.Get("/admin/main.asp").status, 200);
+  EXPECT_NE(client.Get("/admin/main.asp").body.find("index.asp"), std::string::npos);
+
+  const HttpAnswer image = client.Get("/admin/inc/code.asp");
+  ASSERT_EQ(image.status, 200);
+  EXPECT_EQ(image.body.size(), 54u + 1200u);
+  EXPECT_NE(image.Header("Content-Type").find("image/BMP"), std::string::npos);
+  const std::string code = CodeOf(image.body);
+  ASSERT_EQ(code.size(), 4u);
+
+  const HttpAnswer login =
+      client.Post("/admin/login.asp", "username=admin&password=secret&verifyid=" + code);
+  EXPECT_NE(login.body.find("<Script>location.replace('main.asp');</Script>"), std::string::npos)
+      << codepage::Decode(login.body, 936);
+
+  const std::string frameset = codepage::Decode(client.Get("/admin/main.asp").body, 936);
+  EXPECT_NE(frameset.find("<frameset"), std::string::npos) << frameset;
+  const std::string desktop = codepage::Decode(client.Get("/admin/desktop.asp").body, 936);
+  EXPECT_NE(desktop.find("<td>Admin</td>"), std::string::npos) << desktop;
+
+  // A password with Chinese characters, posted in the site's code page.
+  const HttpAnswer changed =
+      client.Post("/admin/admin_ok.asp", "username=Admin&password=%D6%D0%CE%C4");
+  EXPECT_NE(changed.body.find("location.replace('admin.asp')"), std::string::npos);
+  EXPECT_EQ(CStr(QueryValue(site_ + "/data/site.db", "select password from admin")),
+            "9b195beba139fcbb");  // the digest of 中文
+
+  const HttpAnswer out = client.Get("/admin/login_out.asp");
+  EXPECT_NE(out.body.find("location.replace('index.asp')"), std::string::npos);
+  const std::string after = codepage::Decode(client.Get("/admin/desktop.asp").body, 936);
+  EXPECT_EQ(after.find("<td>Admin</td>"), std::string::npos) << after;
+  EXPECT_EQ(client.Get("/admin/index.asp").status, 200);
+
+  const HttpAnswer again =
+      client.Post("/admin/login.asp", "username=Admin&password=%D6%D0%CE%C4&verifyid=" + code);
+  EXPECT_NE(again.body.find("location.replace('main.asp')"), std::string::npos)
+      << codepage::Decode(again.body, 936);
+}
+
+}  // namespace
+}  // namespace brisvane::testing
