@@ -5,6 +5,7 @@
 #include "access/access_pages.h"
 #include "catalogue/categories/category_pages.h"
 #include "catalogue/records/record_pages.h"
+#include "gathering/rule_pages.h"
 #include "platform/platform_objects.h"
 #include "runtime/object_factory.h"
 
@@ -16,6 +17,7 @@ const ClassTable& ComponentClasses() {
     // Each subsystem attaches its pages' own blocks and procedures here.
     access::AttachAccessPages(t);
     categories::AttachCategoryPages(t);
+    gathering::rules::AttachGatheringRulePages(t);
     catalogue::AttachCatalogueRecordPages(t);
     return t;
   }();

@@ -1,0 +1,12 @@
+<%@ Class="Brisvane.Class32" %>
+<!--#include file="../Setup.asp"-->
+<% Page.InitFunction1 WebSite_Title, Web_Path, DB, Save_DB, QDB, Source_Show, Keyword_Add, Admin_Session, Query_Word, Query_Name, I, Form_Word, Form_Name %>
+<% Page.InitFunction2 %>
+<html>
+<head>
+<meta http-equiv="Content-Type" content="text/html; charset=gb2312">
+<title>列表采集网站修改</title>
+</head>
+<body><% Page.InitFunction3 %>
+</body>
+</html>

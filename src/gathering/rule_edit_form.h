@@ -1,0 +1,16 @@
+// The rule edit pages (InitFunction3 of gather_list_web_edit.asp and
+// gather_id_web_edit.asp): one stored rule in a form with every field
+// filled in, posting to the kind's update page.
+#ifndef BRISVANE_GATHERING_RULE_EDIT_FORM_H_
+#define BRISVANE_GATHERING_RULE_EDIT_FORM_H_
+
+#include "gathering/rule_kinds.h"
+#include "runtime/page.h"
+
+namespace brisvane::gathering::rules {
+
+void WriteEditForm(Page& page, const RuleKind& kind);
+
+}  // namespace brisvane::gathering::rules
+
+#endif  // BRISVANE_GATHERING_RULE_EDIT_FORM_H_

@@ -1,0 +1,19 @@
+// The include generators (InitFunction3 of gather_list_web_update.asp and
+// gather_id_web_update.asp): rewrite the include file of a rule kind whole
+// from the rule table and the kind's template. They write nothing into
+// their own response.
+#ifndef BRISVANE_GATHERING_RULE_INCLUDE_H_
+#define BRISVANE_GATHERING_RULE_INCLUDE_H_
+
+#include "gathering/rule_kinds.h"
+#include "runtime/page.h"
+
+namespace brisvane::gathering::rules {
+
+inline constexpr int kGeneratorScriptTimeout = 9000;
+
+void WriteRuleInclude(Page& page, const RuleKind& kind);
+
+}  // namespace brisvane::gathering::rules
+
+#endif  // BRISVANE_GATHERING_RULE_INCLUDE_H_

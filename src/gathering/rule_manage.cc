@@ -1,0 +1,93 @@
+#include "gathering/rule_manage.h"
+
+#include <string>
+
+#include "gathering/rule_records.h"
+#include "runtime/answers.h"
+#include "runtime/encoding.h"
+#include "runtime/global.h"
+
+namespace brisvane::gathering::rules {
+namespace {
+
+constexpr std::string_view kCell = "              <td bgcolor=\"#FFFFFF\">";
+constexpr std::string_view kCentredCell = "              <td bgcolor=\"#FFFFFF\" align=\"center\">";
+constexpr std::string_view kCellEnd = "</td>\r\n";
+constexpr std::string_view kVerifyWindow =
+    "','left=0,top=0,height=400,width=650,toolbar=no,menubar=no,scrollbars=yes,"
+    "resizable=no,location=no,status=no',0)";
+
+std::string Cell(std::string_view start, std::string_view content) {
+  std::string cell(start);
+  cell.append(content);
+  cell.append(kCellEnd);
+  return cell;
+}
+
+std::string Link(std::string_view href, std::string_view id, std::string_view label) {
+  std::string link = "<a href=\"";
+  link.append(href);
+  link.append(id);
+  link += "\">";
+  link.append(label);
+  link += "</a>";
+  return link;
+}
+
+std::string RuleRow(Page& page, const RuleKind& kind) {
+  const std::string id = TextOrNothing(page.Prop("id"));
+  std::string row = "            <tr>\r\n";
+  row += Cell(kCell, HtmlEncode(TextOrNothing(page.Prop("web"))));
+  if (kind.has_range) row += Cell(kCentredCell, HtmlEncode(TextOrNothing(page.Prop("range"))));
+  std::string test = "<span style=\"cursor:hand;\" onClick=\"window.open ('";
+  test.append(kind.verify_page);
+  test += ".asp?id=" + id + "','";
+  test.append(kind.verify_page);
+  test.append(kVerifyWindow);
+  test += "\">测试</span>";
+  row += Cell(kCentredCell, test);
+  row += Cell(kCentredCell, Link(std::string(kind.run_page) + "?id=", id, "采集"));
+  row += Cell(kCentredCell, Link(std::string(kind.edit_page) + "?id=", id, "修改"));
+  row += Cell(kCentredCell, "<a href=\"javascript:web_delete(" + id + ")\">删除</a>");
+  row += "            </tr>\r\n            ";
+  return row;
+}
+
+}  // namespace
+
+void WriteRuleRows(Page& page, const RuleKind& kind) {
+  const std::string columns = kind.has_range ? "id,web,range" : "id,web";
+  ado::Recordset& rs = OpenRules(
+      page, "select " + columns + " from " + std::string(kind.table) + " order by id desc",
+      ado::kLockReadOnly);
+  if (!NoRecord(page)) {
+    // Bound once: each read of a page variable gives the current row's value.
+    page.Prop("id") = Variant(rs.FieldObject("id"));
+    page.Prop("web") = Variant(rs.FieldObject("web"));
+    if (kind.has_range) page.Prop("range") = Variant(rs.FieldObject("range"));
+    Response& response = global::HostResponse();
+    while (!rs.Eof()) {
+      response.Write(RuleRow(page, kind));
+      rs.MoveNext();
+    }
+  }
+  CloseRecordsAndConnection(page);
+}
+
+void DispatchRuleAction(Page& page) {
+  if (global::HostRequest().QueryString().Item("action") == "del") page.Call("delete");
+}
+
+void DeleteRule(Page& page, const RuleKind& kind) {
+  const Variant id(global::HostRequest().QueryString().Item("id"));
+  if (!PassesIdTest(id)) {
+    CloseAndDrop(page, "conn");
+    RefuseIllegalId();
+  }
+  ObjectAs<ado::Connection>(page.Prop("conn"))
+      ->Execute("delete from " + std::string(kind.table) + " where id=" + CStr(id));
+  CloseAndDrop(page, "conn");
+  global::HostResponse().Write(AlertAndGo(kDeletedMessage, kind.manage_page));
+}
+
+}  // namespace brisvane::gathering::rules

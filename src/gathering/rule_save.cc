@@ -1,0 +1,102 @@
+// The insert and update pages of both rule kinds: the posted fields are
+// stored in table order, the marker and filter fields with their double
+// quotes doubled, the optional ones as Null when left empty. After a save
+// the answer has the browser load the include generator in a small frame.
+#include "gathering/rule_save.h"
+
+#include <string>
+
+#include "gathering/rule_include_text.h"
+#include "gathering/rule_records.h"
+#include "runtime/answers.h"
+#include "runtime/global.h"
+
+namespace brisvane::gathering::rules {
+namespace {
+
+// The optional fields' page variables: the posted value after `filtration`.
+void FillOptionalVariables(Page& page, const RuleKind& kind) {
+  for (const RuleField& field : kind.fields) {
+    if (field.stored != Stored::kDoubledOrNull) continue;
+    Variant value(Posted(field.column));
+    page.Prop(field.variable) = page.Call("filtration", value);
+  }
+}
+
+// Every field of the current or new row, in table order.
+void StoreFields(Page& page, const RuleKind& kind, ado::Recordset& rs) {
+  for (const RuleField& field : kind.fields) {
+    switch (field.stored) {
+      case Stored::kAsTyped:
+        rs.SetValue(field.column, Variant(Posted(field.column)));
+        break;
+      case Stored::kDoubled: {
+        Variant value(Posted(field.column));
+        rs.SetValue(field.column, page.Call("filtration", value));
+        break;
+      }
+      case Stored::kDoubledOrNull: {
+        const Variant& value = page.Prop(field.variable);
+        const bool empty = value.IsString() && value.AsString().empty();
+        rs.SetValue(field.column, empty ? Variant::Null() : value);
+        break;
+      }
+    }
+  }
+}
+
+// A posted value that the include file's code page cannot hold would reach
+// the test and run pages changed; such a rule is refused before anything
+// is stored.
+void RefuseUnwritableText(Page& page, const RuleKind& kind) {
+  for (const RuleField& field : kind.fields) {
+    if (FitsAnsiCodePage(Posted(field.column))) continue;
+    CloseAndDrop(page, "conn");
+    global::HostResponse().Write(kUnwritableRuleAlert);
+    EndResponse();
+  }
+}
+
+void AnswerSaved(const RuleKind& kind, std::string_view alert) {
+  Response& response = global::HostResponse();
+  response.Write(FrameLine(kind));
+  response.Write(alert);
+}
+
+}  // namespace
+
+void InsertRule(Page& page, const RuleKind& kind) {
+  RefuseUnwritableText(page, kind);
+  FillOptionalVariables(page, kind);
+  ado::Recordset& rs = OpenRules(
+      page, "select * from " + std::string(kind.table) + " where id is null", ado::kLockOptimistic);
+  rs.AddNew();
+  StoreFields(page, kind, rs);
+  rs.Update();
+  CloseRecordsAndConnection(page);
+  AnswerSaved(kind, AlertAndGo(kAddedMessage, kind.manage_page));
+}
+
+void UpdateRule(Page& page, const RuleKind& kind) {
+  page.Prop("id") = Variant(Posted("id"));
+  if (!PassesIdTest(page.Prop("id"))) {
+    CloseAndDrop(page, "conn");
+    RefuseIllegalId();
+  }
+  RefuseUnwritableText(page, kind);
+  FillOptionalVariables(page, kind);
+  ado::Recordset& rs = OpenRules(
+      page, "select * from " + std::string(kind.table) + " where id=" + CStr(page.Prop("id")),
+      ado::kLockOptimistic);
+  if (NoRecord(page)) {
+    CloseRecordsAndConnection(page);
+    global::HostResponse().Write(kRecordMissingAlert);
+    EndResponse();
+  }
+  StoreFields(page, kind, rs);
+  rs.Update();
+  CloseRecordsAndConnection(page);
+  AnswerSaved(kind, AlertAndBack(kChangedMessage));
+}
+
+}  // namespace brisvane::gathering::rules
