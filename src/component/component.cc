@@ -4,6 +4,7 @@
 
 #include "access/access_pages.h"
 #include "catalogue/categories/category_pages.h"
+#include "catalogue/records/record_pages.h"
 #include "gathering/rule_pages.h"
 #include "platform/platform_objects.h"
 #include "runtime/object_factory.h"
@@ -17,6 +18,7 @@ const ClassTable& ComponentClasses() {
     access::AttachAccessPages(t);
     categories::AttachCategoryPages(t);
     gathering::rules::AttachGatheringRulePages(t);
+    catalogue::AttachCatalogueRecordPages(t);
     return t;
   }();
   return table;
