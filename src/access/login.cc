@@ -66,6 +66,9 @@ void CheckLoginForm(Page& page) {
 // time the previous login recorded.
 void OpenSession(Page& page) {
   Session& session = global::HostSession();
+  // A session id that someone else may have known before the login must
+  // not carry the administrator's rights.
+  session.RenewId();
   page.Prop("id") = FieldValue(page, "id");
   session.Set(AdministratorKey(page), FieldValue(page, "username"));
   session.Set("login_ip", FieldValue(page, "login_ip"));

@@ -4,6 +4,7 @@
 
 #include "access/access_pages.h"
 #include "catalogue/categories/category_pages.h"
+#include "catalogue/records/record_pages.h"
 #include "gathering/rule_pages.h"
 #include "gathering/run_pages.h"
 #include "platform/platform_objects.h"
@@ -19,6 +20,7 @@ const ClassTable& ComponentClasses() {
     categories::AttachCategoryPages(t);
     gathering::rules::AttachGatheringRulePages(t);
     gathering::AttachGatheringRunPages(t);
+    catalogue::AttachCatalogueRecordPages(t);
     return t;
   }();
   return table;

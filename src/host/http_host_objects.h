@@ -51,6 +51,7 @@ class HttpSession : public Session {
   void Set(std::string_view name, const Variant& value) override;
   void Remove(std::string_view name) override;
   void Abandon() override { data_->abandoned = true; }
+  void RenewId() override { data_->renew_id = true; }
   void SetCodePage(int32_t code_page) override;
   int32_t CodePage() const override { return data_->code_page; }
 

@@ -66,6 +66,16 @@ std::shared_ptr<SessionData> SessionStore::Find(std::string_view cookie_value) {
   return it->second.data;
 }
 
+std::shared_ptr<SessionData> SessionStore::Renew(const std::shared_ptr<SessionData>& session) {
+  auto data = std::make_shared<SessionData>(RandomSessionId(), session->code_page);
+  data->values = std::move(session->values);
+  session->values.clear();
+  std::lock_guard lock(mutex_);
+  sessions_.erase(session->id);
+  sessions_[data->id] = Entry{data, NowLocked()};
+  return data;
+}
+
 std::shared_ptr<SessionData> SessionStore::Create() {
   auto data = std::make_shared<SessionData>(RandomSessionId(), default_code_page_);
   std::lock_guard lock(mutex_);

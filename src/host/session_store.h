@@ -30,6 +30,7 @@ struct SessionData {
   std::map<std::string, Variant> values;  // keys in lower case
   int code_page;
   bool abandoned = false;
+  bool renew_id = false;  // the page asked for a new id
 };
 
 class SessionStore {
@@ -43,6 +44,9 @@ class SessionStore {
   std::shared_ptr<SessionData> Find(std::string_view cookie_value);
   // A new session with a fresh random id.
   std::shared_ptr<SessionData> Create();
+  // The same values and code page under a fresh id; the old id is
+  // forgotten, so a request still carrying it finds no session.
+  std::shared_ptr<SessionData> Renew(const std::shared_ptr<SessionData>& session);
   // Forgets an abandoned session; its next request starts a new one.
   void Remove(const std::string& id);
 

@@ -151,8 +151,15 @@ HandlerReply SiteHandler::ServeHostPage(RequestInfo info, const std::string& rel
   } else {
     r.reply = response->TakeReply();
   }
-  if (created) r.reply.headers.emplace_back("Set-Cookie", SessionStore::CookieHeader(*session));
-  if (session->abandoned) sessions_.Remove(session->id);
+  // `session` stays alive to the end: its serve lock is still held.
+  std::shared_ptr<SessionData> answered = session;
+  if (session->abandoned) {
+    sessions_.Remove(session->id);
+  } else if (session->renew_id) {
+    answered = sessions_.Renew(session);
+    created = true;
+  }
+  if (created) r.reply.headers.emplace_back("Set-Cookie", SessionStore::CookieHeader(*answered));
   return r;
 }
 

@@ -77,6 +77,9 @@ class Session : public Object {
   virtual void Remove(std::string_view name) = 0;
   // Ends the session once the current request is done.
   virtual void Abandon() = 0;
+  // Keeps the values under a new session id from this answer on, so that an
+  // id known before a login is worth nothing after it.
+  virtual void RenewId() = 0;
   virtual void SetCodePage(int32_t code_page) = 0;
   virtual int32_t CodePage() const = 0;
 };

@@ -79,6 +79,7 @@ TEST_F(LoginTest, EachRefusalHasItsOwnAnswer) {
     EXPECT_EQ(Body(), c.answer);
     EXPECT_TRUE(SessionValue(kAdministratorKey).IsEmpty()) << c.answer;
   }
+  EXPECT_EQ(host_.session->renewals, 0);  // a refused login keeps its session id
   EXPECT_TRUE(dir_.LogLines().empty());
 }
 
@@ -87,6 +88,7 @@ TEST_F(LoginTest, OpensTheSessionWithTheStoredNameAndThePreviousLogin) {
   // Letter case and cleaned characters of the name do not matter.
   EXPECT_EQ(LogIn(" aD min", "sec ret", "0417"), 0);
   EXPECT_EQ(Body(), kGoToMain);
+  EXPECT_EQ(host_.session->renewals, 1);  // the id known before the login is dropped
   EXPECT_EQ(CStr(SessionValue(kAdministratorKey)), "Admin");
   EXPECT_EQ(CStr(SessionValue("login_ip")), "10.1.1.1");
   ASSERT_EQ(SessionValue("login_time").type(), VarType::kDate);

@@ -98,6 +98,18 @@ TEST_F(LoginRoadTest, LogInSeeTheDesktopLogOutAndBeRefused) {
   EXPECT_NE(Text(browser.Get("/admin/desktop.asp")).find("127.0.0.1"), std::string::npos);
 }
 
+TEST_F(LoginRoadTest, ASessionIdKnownBeforeTheLoginGainsNothing) {
+  LoopbackClient browser = Client();
+  const std::string code = NewCode(browser);
+  ASSERT_EQ(code.size(), 4u);
+  LoopbackClient planted = Client();
+  planted.set_cookie(browser.cookie());  // someone who knew the id before
+  ASSERT_NE(Text(LogIn(browser, kPassword, code)).find("main.asp"), std::string::npos);
+  EXPECT_NE(browser.cookie(), planted.cookie());
+  EXPECT_EQ(Text(browser.Get("/admin/desktop.asp")).find(kNotLoggedInAlert), std::string::npos);
+  EXPECT_NE(Text(planted.Get("/admin/desktop.asp")).find(kNotLoggedInAlert), std::string::npos);
+}
+
 TEST_F(LoginRoadTest, WrongPasswordAndWrongCodeGetTheirAlerts) {
   LoopbackClient browser = Client();
   const std::string code = NewCode(browser);

@@ -84,6 +84,7 @@ class FakeSession : public Session {
   void Set(std::string_view name, const Variant& value) override;
   void Remove(std::string_view name) override;
   void Abandon() override { abandoned = true; }
+  void RenewId() override { ++renewals; }
   void SetCodePage(int32_t cp) override { code_page = cp; }
   int32_t CodePage() const override { return code_page; }
   bool Has(std::string_view name) const;
@@ -91,6 +92,7 @@ class FakeSession : public Session {
   std::map<std::string, Variant> values;  // keys in lower case
   int32_t code_page = 936;
   bool abandoned = false;
+  int renewals = 0;
 };
 
 class FakeServer : public Server {

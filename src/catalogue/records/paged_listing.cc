@@ -1,0 +1,123 @@
+#include "catalogue/records/paged_listing.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "catalogue/records/page_db.h"
+#include "runtime/answers.h"
+#include "runtime/global.h"
+
+namespace brisvane::catalogue::records {
+namespace {
+
+// A whole number as the smallest classic type that holds it.
+Variant WholeNumber(int64_t n) {
+  if (n >= INT16_MIN && n <= INT16_MAX) return Variant(static_cast<int16_t>(n));
+  if (n >= INT32_MIN && n <= INT32_MAX) return Variant(static_cast<int32_t>(n));
+  return Variant(static_cast<double>(n));
+}
+
+// The total the links carry, or else the count of the matching rows. A
+// carried total is taken as it is: the links made it from an earlier count.
+void TakeTotal(Page& page, const ListingKind& kind, const std::vector<Variant>& params) {
+  page.Prop("db_count") = Variant(global::HostRequest().QueryString().Item("db_count"));
+  if (!CStr(page.Prop("db_count")).empty()) return;
+  auto count = ExecuteQuery(page, kind.count_sql(page), params);
+  page.Prop("db_count") =
+      (count->Eof() || count->Bof()) ? Variant(int32_t{0}) : count->Value("db_count");
+  CloseAndDrop(count);
+}
+
+// The requested page number; it decides which list query runs, before it
+// is corrected into the list.
+void TakePageNumber(Page& page) {
+  const RequestCollection& query = global::HostRequest().QueryString();
+  if (!query.Has("page")) {
+    page.Prop("page") = Variant();
+    page.Prop("currentPage") = Variant(int16_t{1});
+    return;
+  }
+  page.Prop("page") = Variant(query.Item("page"));
+  page.Prop("currentPage") = Variant(CInt(page.Prop("page")));
+}
+
+void ShowRowsAndPager(Page& page, int rows_per_page) {
+  page.Call("showContent");
+  std::vector<Variant> args = {page.Prop("totalPut"), Variant(int16_t(rows_per_page))};
+  page.Call("showpage", args);
+}
+
+// The page shown, corrected into the list, with its rows and its pager.
+void ShowPage(Page& page, int rows_per_page) {
+  page.Prop("totalPut") = Variant(CDbl(page.Prop("db_count")));
+  const double total = CDbl(page.Prop("totalPut"));
+  int64_t current = CLng(page.Prop("currentPage"));
+  if (current < 1) current = 1;
+  if (static_cast<double>((current - 1) * rows_per_page) > total) {
+    // The last page; whole-number division and remainder round the total
+    // first, as the classic operators do.
+    const int64_t whole = CLng(page.Prop("totalPut"));
+    current = whole / rows_per_page + (whole % rows_per_page != 0 ? 1 : 0);
+  }
+  page.Prop("currentPage") = WholeNumber(current);
+  const int64_t offset = (current - 1) * rows_per_page;
+  if (current != 1 && static_cast<double>(offset) < total) {
+    PageRecordset(page).Move(static_cast<int32_t>(offset));
+  } else if (current != 1) {
+    page.Prop("currentPage") = Variant(int16_t{1});
+  }
+  ShowRowsAndPager(page, rows_per_page);
+}
+
+// The action pages return to this address: the page shown, or the one
+// requested when there were no rows. It carries no total, so a return
+// counts again.
+void StoreReturnAddressOf(Page& page, const ListingKind& kind) {
+  StoreReturnAddress(kind.return_address(page, CStr(page.Prop("currentPage"))));
+}
+
+}  // namespace
+
+double ClockSeconds() {
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(since).count();
+}
+
+std::string ElapsedText(double seconds) {
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.6f", seconds);
+  std::string plain(digits);
+  const size_t point = plain.find('.');
+  const size_t sign = (!plain.empty() && plain[0] == '-') ? 1 : 0;
+  std::string out = plain.substr(0, sign);
+  for (size_t i = sign; i < point; ++i) {
+    if (i > sign && (point - i) % 3 == 0) out += ',';
+    out += plain[i];
+  }
+  return out + plain.substr(point);
+}
+
+std::string UrlEncoded(const Variant& value) {
+  return global::HostServer().URLEncode(FieldText(value));
+}
+
+void PagedListing(Page& page, const ListingKind& kind) {
+  if (kind.starts_clock) page.Prop("Time1") = Variant(ClockSeconds());
+  if (kind.prepare) kind.prepare(page);
+  const std::vector<Variant> params = kind.params ? kind.params(page) : std::vector<Variant>();
+  TakeTotal(page, kind, params);
+  TakePageNumber(page);
+  const bool first_page = CLng(page.Prop("currentPage")) == 1;
+  page.Prop("sql") = Variant(kind.list_sql(page, first_page));
+  OpenPageRecordset(page, "adodb.recordset", CStr(page.Prop("sql")), kKeysetCursor, kReadOnlyLock,
+                    params);
+  if (!HasNoRows(PageRecordset(page))) ShowPage(page, kind.rows_per_page);
+  StoreReturnAddressOf(page, kind);
+  page.Prop("Time2") = Variant(ClockSeconds());
+  const double elapsed = CDbl(page.Prop("Time2")) - CDbl(page.Prop("Time1"));
+  global::HostResponse().Write(ElapsedText(elapsed) + " 秒");
+}
+
+}  // namespace brisvane::catalogue::records

@@ -1,0 +1,68 @@
+// db_ok.asp deletes one video record or the ticked ones of the record list
+// and search; db_manage_ok.asp purges the records without title, or those
+// whose source address begins with a given address.
+#include <string>
+#include <vector>
+
+#include "catalogue/records/action_dispatch.h"
+#include "catalogue/records/page_db.h"
+#include "catalogue/records/record_pages.h"
+#include "runtime/global.h"
+#include "runtime/text.h"
+
+namespace brisvane::catalogue::records {
+namespace {
+
+constexpr int kDeleteClass = 17;  // db_ok.asp
+constexpr int kPurgeClass = 29;   // db_manage_ok.asp
+
+constexpr ActionPair kDeleteActions = {"del", "delete", "alldel", "alldelete"};
+constexpr ActionPair kPurgeActions = {"del", "del", "del_url", "del_url"};
+constexpr DeleteKind kRecordDelete = {
+    .statement = "delete from db where id=",
+    .bulk_message = kBulkDeletedMessage,
+    .bulk_tags = ScriptTags::kLowerCase,
+};
+
+void DispatchDelete(Page& page, const BlockSpec&, std::span<Variant>) {
+  ActionDispatch(page, kDeleteActions);
+}
+void DeleteRecord(Page& page, std::span<Variant>, Variant&) { DeleteOne(page, kRecordDelete); }
+void DeleteTickedRecords(Page& page, std::span<Variant>, Variant&) {
+  DeleteTicked(page, kRecordDelete);
+}
+
+void DispatchPurge(Page& page, const BlockSpec&, std::span<Variant>) {
+  ActionDispatch(page, kPurgeActions);
+}
+
+// del: every record without a title.
+void PurgeUntitled(Page& page, std::span<Variant>, Variant&) {
+  ExecuteStatement(page, "delete from db where title is null");
+  CloseAndDrop(page, "conn");
+  global::HostResponse().Write(AlertAndBack(kPurgedMessage));
+}
+
+// del_url: every record whose source address begins with the given one.
+// The address is a bound pattern, so it cannot change the statement.
+void PurgeBySource(Page& page, std::span<Variant>, Variant&) {
+  const std::string url =
+      text::Replace(global::HostRequest().QueryString().Item("url"), "http://", "");
+  const std::vector<Variant> params = {Variant(url + "%")};
+  ExecuteStatement(page, "delete from db where source_url like ?", params);
+  CloseAndDrop(page, "conn");
+  global::HostResponse().Write(PurgedFromSiteAlert(url));
+}
+
+}  // namespace
+
+void AttachRecordDeletePages(ClassTable& table) {
+  AttachBlock(table, kDeleteClass, 3, DispatchDelete);
+  AttachProcedure(table, kDeleteClass, "delete", DeleteRecord);
+  AttachProcedure(table, kDeleteClass, "alldelete", DeleteTickedRecords);
+  AttachBlock(table, kPurgeClass, 3, DispatchPurge);
+  AttachProcedure(table, kPurgeClass, "del", PurgeUntitled);
+  AttachProcedure(table, kPurgeClass, "del_url", PurgeBySource);
+}
+
+}  // namespace brisvane::catalogue::records

@@ -1,0 +1,119 @@
+// db_add_ok.asp inserts a record typed into the add form; db_edit_ok.asp
+// saves the edit form. Both clean every field, store the addresses without
+// "http://" and refuse an address that another record already holds.
+#include <string>
+#include <vector>
+
+#include "catalogue/records/page_db.h"
+#include "catalogue/records/record_pages.h"
+#include "runtime/answers.h"
+#include "runtime/global.h"
+#include "runtime/text.h"
+
+namespace brisvane::catalogue::records {
+namespace {
+
+constexpr int kInsertClass = 39;  // db_add_ok.asp
+constexpr int kUpdateClass = 20;  // db_edit_ok.asp
+
+std::string WithoutHttp(std::string_view address) { return text::Replace(address, "http://", ""); }
+
+Variant Cleaned(Page& page, std::string_view value) {
+  Variant argument{std::string(value)};
+  return page.Call("filtration", argument);
+}
+
+// `Content` and `Url`: cleaned, then "http://" removed from the address.
+void ReadContentAndUrl(Page& page) {
+  const RequestCollection& form = global::HostRequest().Form();
+  page.Prop("Content") = Cleaned(page, form.Item("content"));
+  page.Prop("Url") = Variant(WithoutHttp(FieldText(Cleaned(page, form.Item("url")))));
+}
+
+// The five fields, in their order; the source address loses "http://"
+// before its cleaning, the record address after it.
+void StoreFields(Page& page) {
+  const RequestCollection& form = global::HostRequest().Form();
+  ado::Recordset& rs = PageRecordset(page);
+  rs.SetValue("title", Cleaned(page, form.Item("title")));
+  rs.SetValue("url", page.Prop("Url"));
+  const Variant& content = page.Prop("Content");
+  rs.SetValue("content", FieldText(content).empty() ? Variant::Null() : content);
+  rs.SetValue("source", Cleaned(page, form.Item("source")));
+  rs.SetValue("source_url", Cleaned(page, WithoutHttp(form.Item("source_url"))));
+}
+
+[[noreturn]] void RefuseDuplicate(Page& page, std::shared_ptr<ado::Recordset>& found) {
+  CloseAndDrop(found);
+  CloseAndDrop(page, "conn");
+  global::HostResponse().Write(DuplicateUrlAlert(FieldText(page.Prop("Url"))));
+  EndResponse();
+}
+
+// The address lookup before a write; the value is bound, never spliced.
+std::shared_ptr<ado::Recordset> FindAddress(Page& page, std::string_view columns) {
+  const std::vector<Variant> params = {page.Prop("Url")};
+  return ExecuteQuery(page, "select " + std::string(columns) + " from db where url = ?", params);
+}
+
+void InsertRecord(Page& page, const BlockSpec&, std::span<Variant>) {
+  ReadContentAndUrl(page);
+  // The lookup and the insert run in one write transaction, so a gathering
+  // run cannot store the same address in between.
+  const auto conn = PageConnection(page);
+  ado::WriteTransaction transaction(*conn);
+  auto found = FindAddress(page, "url");
+  if (!found->Eof()) RefuseDuplicate(page, found);
+  CloseAndDrop(found);
+  OpenPageRecordset(page, "adodb.recordset", "select * from db where id is null", kKeysetCursor,
+                    kOptimisticLock);
+  PageRecordset(page).AddNew();
+  StoreFields(page);
+  PageRecordset(page).Update();
+  transaction.Commit();
+  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, "conn");
+  global::HostResponse().Write(AlertAndGo(kAddedMessage, "db_add.asp"));
+}
+
+void UpdateRecord(Page& page, const BlockSpec&, std::span<Variant>) {
+  page.Prop("id") = Variant(global::HostRequest().Form().Item("id"));
+  if (!PassesIdTest(page.Prop("id"))) {
+    CloseAndDrop(page, "conn");
+    RefuseIllegalId();
+  }
+  ReadContentAndUrl(page);
+  const auto conn = PageConnection(page);
+  ado::WriteTransaction transaction(*conn);
+  auto found = FindAddress(page, "id,url");
+  // Only the first record holding the address counts.
+  if (!found->Eof() && CLng(found->Value("id")) != CLng(page.Prop("id"))) {
+    RefuseDuplicate(page, found);
+  }
+  CloseAndDrop(found);
+  // The id passed the id test: it cannot change the statement.
+  OpenPageRecordset(page, "adodb.recordset", "select * from db where id=" + CStr(page.Prop("id")),
+                    kKeysetCursor, kOptimisticLock);
+  if (HasNoRows(PageRecordset(page))) {
+    CloseAndDrop(page, "rs");
+    CloseAndDrop(page, "conn");
+    global::HostResponse().Write(kRecordMissingAlert);
+    EndResponse();
+  }
+  StoreFields(page);
+  PageRecordset(page).Update();
+  transaction.Commit();
+  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, "conn");
+  global::HostResponse().Write(AlertAndBack(kChangedMessage));
+}
+
+}  // namespace
+
+void AttachRecordEditPages(ClassTable& table) {
+  AttachBlock(table, kInsertClass, 3, InsertRecord);
+  AttachBlock(table, kUpdateClass, 3, UpdateRecord);
+  AttachRecordEditForm(table);
+}
+
+}  // namespace brisvane::catalogue::records
