@@ -1,77 +1,26 @@
 // The catalogue road through HTTP, on a site laid out by init-site from the
 // repository's site files: log in, batch-add categories, open one, add a
 // child from its form, and publish both pages, which the host then serves.
-#include <filesystem>
-#include <fstream>
-
-#include "component/component.h"
-#include "host/site_setup.h"
 #include "platform/code_page.h"
 #include "runtime/encoding.h"
-#include "tests/host/host_fixture.h"
+#include "tests/host/laid_out_site.h"
 
 namespace brisvane::testing {
 namespace {
 
 constexpr char kPassword[] = "Road2Sort";
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The four digits a verification image shows, read against body.Fix.
-std::string ReadCode(const std::string& bitmap, const std::string& glyphs) {
-  if (bitmap.size() < 1200 || glyphs.size() < 3200) return {};
-  const size_t pixels = bitmap.size() - 1200;
-  std::string code;
-  for (size_t pos = 0; pos < 4; ++pos) {
-    for (int d = 0; d <= 9; ++d) {
-      bool match = true;
-      for (size_t row = 0; row < 10 && match; ++row) {
-        match = bitmap.compare(pixels + 120 * row + 30 * pos, 30, glyphs, (9 - d) * 320 + 32 * row,
-                               30) == 0;
-      }
-      if (match) {
-        code += static_cast<char>('0' + d);
-        break;
-      }
-    }
-  }
-  return code;
-}
-
 // A form value as a GB2312 page's browser sends it.
 std::string Form(const std::string& text) { return UrlEncode(text, codepage::kGbk); }
 
-class CategoryRoadTest : public HostFixture {
+class CategoryRoadTest : public LaidOutSiteFixture {
  protected:
-  void SetUp() override {
-    InstallComponent();
-    site_ = tmp_.path() + "/site";
-    WriteSiteFile(tmp_.path(), "pw.txt", std::string(kPassword) + "\n", 65001);
-    host::SiteSetupOptions o;
-    o.source = std::string(BRISVANE_SOURCE_DIR) + "/site";
-    o.target = site_;
-    o.admin_password_file = tmp_.path() + "/pw.txt";
-    const host::SiteSetupResult r = host::InitSite(o);
-    ASSERT_TRUE(r.ok) << r.error;
-    Start();
-  }
+  void SetUp() override { LayOutSite(kPassword); }
   std::string Get(const std::string& target) {
     return codepage::Decode(browser_.Get(target).body, codepage::kGbk);
   }
   std::string Post(const std::string& target, const std::string& body) {
     return codepage::Decode(browser_.Post(target, body).body, codepage::kGbk);
-  }
-  void LogIn() {
-    const std::string code = ReadCode(browser_.Get("/admin/inc/code.asp").body,
-                                      ReadBytes(site_ + "/admin/inc/body.Fix"));
-    ASSERT_EQ(code.size(), 4u);
-    ASSERT_NE(Post("/admin/login.asp",
-                   "username=admin&password=" + std::string(kPassword) + "&verifyid=" + code)
-                  .find("main.asp"),
-              std::string::npos);
   }
   std::string Generated(const std::string& relative) {
     return codepage::Decode(ReadBytes(site_ + "/" + relative), codepage::kGbk);
@@ -82,7 +31,7 @@ class CategoryRoadTest : public HostFixture {
 
 TEST_F(CategoryRoadTest, KeepTheTreeAndPublishIt) {
   browser_ = Client();
-  LogIn();
+  LogIn(browser_);
   ASSERT_EQ(Get("/admin/sort_manage.asp").find("<input name='id'"), std::string::npos);
 
   const std::string batch =

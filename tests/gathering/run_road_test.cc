@@ -3,80 +3,20 @@
 // saves a list rule for a fixture site on 127.0.0.1, tests it, starts a run
 // and follows its chaining scripts as the browser would, to the completion
 // alert and the stored records.
-#include <filesystem>
-#include <fstream>
-
-#include "component/component.h"
-#include "host/site_setup.h"
 #include "platform/code_page.h"
 #include "runtime/encoding.h"
 #include "tests/gathering/run_list_fixture.h"
-#include "tests/host/host_fixture.h"
+#include "tests/host/laid_out_site.h"
 
 namespace brisvane::testing {
 namespace {
 
 constexpr char kPassword[] = "GatherRoad3";
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The four digits a verification image shows, matched against the glyph
-// rows of body.Fix; "" when a position matches no glyph.
-std::string ReadCode(const std::string& bitmap, const std::string& glyphs) {
-  if (bitmap.size() < 1200 || glyphs.size() < 3200) return {};
-  const size_t pixels = bitmap.size() - 1200;
-  std::string code;
-  for (size_t pos = 0; pos < 4; ++pos) {
-    int found = -1;
-    for (int d = 0; d <= 9 && found < 0; ++d) {
-      bool rows_match = true;
-      for (size_t row = 0; row < 10 && rows_match; ++row) {
-        rows_match = bitmap.compare(pixels + 120 * row + 30 * pos, 30, glyphs,
-                                    (9 - d) * 320 + 32 * row, 30) == 0;
-      }
-      if (rows_match) found = d;
-    }
-    if (found < 0) return {};
-    code += static_cast<char>('0' + found);
-  }
-  return code;
-}
-
-class GatheringRoadTest : public HostFixture {
+class GatheringRoadTest : public LaidOutSiteFixture {
  protected:
-  void SetUp() override {
-    InstallComponent();
-    site_ = tmp_.path() + "/site";
-    WriteSiteFile(tmp_.path(), "pw.txt", std::string(kPassword) + "\n", 65001);
-    host::SiteSetupOptions o;
-    o.source = std::string(BRISVANE_SOURCE_DIR) + "/site";
-    o.target = site_;
-    o.admin_password_file = tmp_.path() + "/pw.txt";
-    const host::SiteSetupResult r = host::InitSite(o);
-    ASSERT_TRUE(r.ok) << r.error;
-    Start();
-  }
+  void SetUp() override { LayOutSite(kPassword); }
 
-  static std::string Text(const HttpAnswer& a) { return codepage::Decode(a.body, 936); }
-  static std::string Form(const std::vector<std::pair<std::string, std::string>>& fields) {
-    std::string body;
-    for (const auto& [name, value] : fields) {
-      body += (body.empty() ? "" : "&") + name + "=" + UrlEncode(value, 936);
-    }
-    return body;
-  }
-  void LogIn(LoopbackClient& browser) {
-    const HttpAnswer image = browser.Get("/admin/inc/code.asp");
-    const std::string code = ReadCode(image.body, ReadBytes(site_ + "/admin/inc/body.Fix"));
-    ASSERT_EQ(code.size(), 4u);
-    const HttpAnswer login =
-        browser.Post("/admin/login.asp",
-                     "username=admin&password=" + std::string(kPassword) + "&verifyid=" + code);
-    ASSERT_NE(Text(login).find("main.asp"), std::string::npos) << Text(login);
-  }
   // The address a chaining or completion script replaces the page with.
   static std::string ReplacedBy(const std::string& text) {
     const std::string mark = "location.replace('";
@@ -105,26 +45,26 @@ TEST_F(GatheringRoadTest, SaveTestAndRunAListRuleThroughTheHost) {
   LogIn(browser);
   const HttpAnswer saved =
       browser.Post("/admin/gather_list_web_add_ok.asp",
-                   Form({{"web", "样本站"},
-                         {"url", "http://www.sample.example/"},
-                         {"gather_url", web_.Url("/list?q=[keyword]&p=[page]")},
-                         {"next_page", "10"},
-                         {"charset", "gb2312"},
-                         {"error_html", "No results"},
-                         {"cyc_border", "<div class=item>"},
-                         {"cyc_border_sn", "1"},
-                         {"image_start", "<img src=\"http://"},
-                         {"image_end", "\">"},
-                         {"url_start", "<a href='"},
-                         {"url_end", "'>"},
-                         {"url_filtration", ""},
-                         {"v_url", ""},
-                         {"title_start", "<span class=t>"},
-                         {"title_end", "</span>"},
-                         {"title_filtration", ""},
-                         {"content_start", "<p>"},
-                         {"content_end", "</p>"},
-                         {"content_filtration", ""}}));
+                   FormBody({{"web", "样本站"},
+                             {"url", "http://www.sample.example/"},
+                             {"gather_url", web_.Url("/list?q=[keyword]&p=[page]")},
+                             {"next_page", "10"},
+                             {"charset", "gb2312"},
+                             {"error_html", "No results"},
+                             {"cyc_border", "<div class=item>"},
+                             {"cyc_border_sn", "1"},
+                             {"image_start", "<img src=\"http://"},
+                             {"image_end", "\">"},
+                             {"url_start", "<a href='"},
+                             {"url_end", "'>"},
+                             {"url_filtration", ""},
+                             {"v_url", ""},
+                             {"title_start", "<span class=t>"},
+                             {"title_end", "</span>"},
+                             {"title_filtration", ""},
+                             {"content_start", "<p>"},
+                             {"content_end", "</p>"},
+                             {"content_filtration", ""}}));
   ASSERT_NE(Text(saved).find("添加成功"), std::string::npos) << Text(saved);
   ASSERT_EQ(browser.Get("/admin/gather_list_web_update.asp").status, 200);
 

@@ -3,63 +3,15 @@
 // frameset and desktop, the logout.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "component/component.h"
-#include "host/site_setup.h"
-#include "tests/host/host_fixture.h"
+#include "tests/host/laid_out_site.h"
 #include "tests/support/test_database.h"
 
 namespace brisvane::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-class AccessSiteTest : public HostFixture {
+class AccessSiteTest : public LaidOutSiteFixture {
  protected:
-  void SetUp() override {
-    HostFixture::SetUp();
-    InstallComponent();
-    // The site as init-site lays it out, with a known first password.
-    site_ = tmp_.path() + "/laid-out";
-    const std::string password_file = tmp_.path() + "/password";
-    std::ofstream(password_file) << "secret\n";
-    host::SiteSetupOptions setup;
-    setup.target = site_;
-    setup.source = std::string(BRISVANE_SOURCE_DIR) + "/site";
-    setup.admin_user = "Admin";
-    setup.admin_password_file = password_file;
-    const host::SiteSetupResult laid_out = host::InitSite(setup);
-    ASSERT_TRUE(laid_out.ok) << laid_out.error;
-    glyphs_ = ReadFile(fs::path(site_) / "admin/inc/body.Fix");
-    Start();
-  }
-
-  // The code an image shows, read back by matching its pixel runs to the
-  // glyphs.
-  std::string CodeOf(const std::string& image) const {
-    std::string code;
-    for (int j = 0; j < 4; ++j) {
-      for (int d = 0; d <= 9; ++d) {
-        bool same = true;
-        for (int i = 0; i < 10 && same; ++i) {
-          same =
-              image.substr(54 + 120 * static_cast<size_t>(i) + 30 * static_cast<size_t>(j), 30) ==
-              glyphs_.substr(static_cast<size_t>((9 - d) * 320 + 32 * i), 30);
-        }
-        if (same) code += static_cast<char>('0' + d);
-      }
-    }
-    return code;
-  }
-
-  std::string glyphs_;
+  void SetUp() override { LayOutSite("secret", "Admin"); }
 };
 
 TEST_F(AccessSiteTest, ImageLoginFramesetDesktopLogout) {
@@ -71,7 +23,7 @@ TEST_F(AccessSiteTest, ImageLoginFramesetDesktopLogout) {
   ASSERT_EQ(image.status, 200);
   EXPECT_EQ(image.body.size(), 54u + 1200u);
   EXPECT_NE(image.Header("Content-Type").find("image/BMP"), std::string::npos);
-  const std::string code = CodeOf(image.body);
+  const std::string code = ReadCode(image.body, ReadBytes(site_ + "/admin/inc/body.Fix"));
   ASSERT_EQ(code.size(), 4u);
 
   const HttpAnswer login =

@@ -3,13 +3,9 @@
 // and carry a record from the add form through the list, the search, the
 // edit form and the delete back to the list; the keyword list deletes the
 // ticked keywords.
-#include <fstream>
-
-#include "component/component.h"
-#include "host/site_setup.h"
 #include "platform/code_page.h"
 #include "runtime/answers.h"
-#include "tests/host/host_fixture.h"
+#include "tests/host/laid_out_site.h"
 #include "tests/support/test_database.h"
 
 namespace brisvane::testing {
@@ -17,57 +13,9 @@ namespace {
 
 constexpr char kPassword[] = "Road2Records";
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The four digits a verification image shows, matched against the glyphs
-// of body.Fix; "" when a position matches none.
-std::string ReadCode(const std::string& bitmap, const std::string& glyphs) {
-  if (bitmap.size() < 1200 || glyphs.size() < 3200) return {};
-  const size_t pixels = bitmap.size() - 1200;
-  std::string code;
-  for (size_t pos = 0; pos < 4; ++pos) {
-    int found = -1;
-    for (int d = 0; d <= 9 && found < 0; ++d) {
-      bool rows_match = true;
-      for (size_t row = 0; row < 10 && rows_match; ++row) {
-        rows_match = bitmap.compare(pixels + 120 * row + 30 * pos, 30, glyphs,
-                                    (9 - d) * 320 + 32 * row, 30) == 0;
-      }
-      if (rows_match) found = d;
-    }
-    if (found < 0) return {};
-    code += static_cast<char>('0' + found);
-  }
-  return code;
-}
-
-class RecordsRoadTest : public HostFixture {
+class RecordsRoadTest : public LaidOutSiteFixture {
  protected:
-  void SetUp() override {
-    InstallComponent();
-    site_ = tmp_.path() + "/site";
-    WriteSiteFile(tmp_.path(), "pw.txt", std::string(kPassword) + "\n", 65001);
-    host::SiteSetupOptions o;
-    o.source = std::string(BRISVANE_SOURCE_DIR) + "/site";
-    o.target = site_;
-    o.admin_password_file = tmp_.path() + "/pw.txt";
-    const host::SiteSetupResult r = host::InitSite(o);
-    ASSERT_TRUE(r.ok) << r.error;
-    Start();
-  }
-
-  void LogIn(LoopbackClient& browser) {
-    const HttpAnswer image = browser.Get("/admin/inc/code.asp");
-    const std::string code = ReadCode(image.body, ReadBytes(site_ + "/admin/inc/body.Fix"));
-    ASSERT_EQ(code.size(), 4u);
-    ASSERT_NE(Get(browser, "login.asp",
-                  "username=admin&password=" + std::string(kPassword) + "&verifyid=" + code, true)
-                  .find("main.asp"),
-              std::string::npos);
-  }
+  void SetUp() override { LayOutSite(kPassword); }
 
   // The page's text; `query` is the query string, or the form for a post.
   static std::string Get(LoopbackClient& browser, const std::string& page,
