@@ -10,6 +10,7 @@
 #include "component/component.h"
 #include "platform/code_page.h"
 #include "runtime/object_factory.h"
+#include "tests/support/error_of.h"
 #include "tests/support/fake_host.h"
 
 namespace brisvane::fso {
@@ -24,14 +25,7 @@ void Spit(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ScriptError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::ErrorOf;
 
 class FileSystemTest : public ::testing::Test {
  protected:

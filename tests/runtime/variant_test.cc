@@ -8,18 +8,12 @@
 #include "runtime/date_time.h"
 #include "runtime/script_error.h"
 #include "runtime/text.h"
+#include "tests/support/error_of.h"
 
 namespace brisvane {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ScriptError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::ErrorOf;
 
 TEST(VariantTest, TextForms) {
   struct Case {
