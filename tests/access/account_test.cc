@@ -19,7 +19,7 @@ class AccountTest : public AccessPageTest {
             {Variant(md5::Digest("secret"))});
     ExecSql(db_, "insert into admin (username, password) values ('other', ?)",
             {Variant(md5::Digest("other"))});
-    host_.session->Set(kAdministratorKey, Variant("Admin"));
+    host_.session->Set(kAdminKey, Variant("Admin"));
   }
 
   int32_t Change(const std::string& name, const std::string& password) {
@@ -41,7 +41,7 @@ TEST_F(AccountTest, StoresTheCleanedNameAndTheDigestOfTheNewPassword) {
   EXPECT_EQ(Stored("password", 1), md5::Digest("pass"));
   EXPECT_EQ(Stored("username", 2), "other");  // only the administrator's own record
   // The session keeps the name it logged in with.
-  EXPECT_EQ(CStr(SessionValue(kAdministratorKey)), "Admin");
+  EXPECT_EQ(CStr(SessionValue(kAdminKey)), "Admin");
   EXPECT_TRUE(dir_.LogLines().empty());
 }
 
@@ -60,7 +60,7 @@ TEST_F(AccountTest, EmptyNameAndPasswordAreStoredAsTheyCome) {
 }
 
 TEST_F(AccountTest, TheLookupFindsTheNameWithoutRegardToCase) {
-  host_.session->Set(kAdministratorKey, Variant("ADMIN"));
+  host_.session->Set(kAdminKey, Variant("ADMIN"));
   EXPECT_EQ(Change("Admin", "x"), 0);
   EXPECT_EQ(Stored("password", 1), md5::Digest("x"));
 }
@@ -75,7 +75,7 @@ TEST_F(AccountTest, AnAnonymousVisitorChangesNothing) {
 // The session value is a bound parameter: a name with quotes matches only
 // itself.
 TEST_F(AccountTest, ANameWithQuotesIsNoSql) {
-  host_.session->Set(kAdministratorKey, Variant("x' or '1'='1"));
+  host_.session->Set(kAdminKey, Variant("x' or '1'='1"));
   EXPECT_EQ(Change("taken", "x"), kEndResponseSignal);
   EXPECT_EQ(Body(), kRecordMissingAlert);
   EXPECT_EQ(Stored("username", 1), "Admin");

@@ -77,7 +77,7 @@ TEST_F(LoginTest, EachRefusalHasItsOwnAnswer) {
     if (c.session_code) host_.session->Set("verifyid", Variant(c.session_code));
     EXPECT_EQ(LogIn(c.name, c.password, c.code), kEndResponseSignal) << c.answer;
     EXPECT_EQ(Body(), c.answer);
-    EXPECT_TRUE(SessionValue(kAdministratorKey).IsEmpty()) << c.answer;
+    EXPECT_TRUE(SessionValue(kAdminKey).IsEmpty()) << c.answer;
   }
   EXPECT_EQ(host_.session->renewals, 0);  // a refused login keeps its session id
   EXPECT_TRUE(dir_.LogLines().empty());
@@ -89,7 +89,7 @@ TEST_F(LoginTest, OpensTheSessionWithTheStoredNameAndThePreviousLogin) {
   EXPECT_EQ(LogIn(" aD min", "sec ret", "0417"), 0);
   EXPECT_EQ(Body(), kGoToMain);
   EXPECT_EQ(host_.session->renewals, 1);  // the id known before the login is dropped
-  EXPECT_EQ(CStr(SessionValue(kAdministratorKey)), "Admin");
+  EXPECT_EQ(CStr(SessionValue(kAdminKey)), "Admin");
   EXPECT_EQ(CStr(SessionValue("login_ip")), "10.1.1.1");
   ASSERT_EQ(SessionValue("login_time").type(), VarType::kDate);
   EXPECT_EQ(SessionValue("login_time").AsDate(), previous_);
@@ -112,7 +112,7 @@ TEST_F(LoginTest, AFirstLoginStoresNullForThePreviousOne) {
           {Variant(md5::Digest("中文密码"))});
   host_.session->Set("verifyid", Variant("9999"));
   EXPECT_EQ(LogIn("fresh", "中文密码", "9999"), 0);
-  EXPECT_EQ(CStr(SessionValue(kAdministratorKey)), "fresh");
+  EXPECT_EQ(CStr(SessionValue(kAdminKey)), "fresh");
   EXPECT_TRUE(SessionValue("login_ip").IsNull());
   EXPECT_TRUE(SessionValue("login_time").IsNull());
 }

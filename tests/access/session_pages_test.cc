@@ -11,12 +11,12 @@ namespace {
 
 class SessionPagesTest : public AccessPageTest {
  protected:
-  void LogIn() { host_.session->Set(kAdministratorKey, Variant("admin")); }
+  void LogIn() { host_.session->Set(kAdminKey, Variant("admin")); }
 };
 
 TEST_F(SessionPagesTest, DesktopWritesTheNameAndThePreviousLogin) {
   const DateValue when = DateFromCivil({2026, 12, 8, 9, 5, 3});
-  host_.session->Set(kAdministratorKey, Variant("a<b&\"c\""));
+  host_.session->Set(kAdminKey, Variant("a<b&\"c\""));
   host_.session->Set("login_ip", Variant("10.0.0.7"));
   host_.session->Set("login_time", Variant(when));
   EXPECT_EQ(RunPage(12, 5), 0);
@@ -58,7 +58,7 @@ TEST_F(SessionPagesTest, LogoutClearsTheLoginButKeepsTheCode) {
     host_.session->Set("verifyid", Variant("1234"));
     EXPECT_EQ(RunPage(59, 1), kEndResponseSignal);
     EXPECT_EQ(Body(), "<Script>location.replace('index.asp');</Script>");
-    for (const char* key : {kAdministratorKey, "login_ip", "login_time"}) {
+    for (const char* key : {kAdminKey, "login_ip", "login_time"}) {
       EXPECT_EQ(CStr(host_.session->Get(key)), "") << key;
     }
     EXPECT_EQ(CStr(host_.session->Get("verifyid")), "1234");
@@ -72,7 +72,7 @@ TEST_F(SessionPagesTest, SessionCheckWritesNothingForAnAdministrator) {
     host_.session->values.clear();
     if (logged_in) LogIn();
     auto page = std::dynamic_pointer_cast<Page>(CreateObjectByProgId("Brisvane.Class64"));
-    page->LetProperty("Admin_Session", Variant(kAdministratorKey));
+    page->LetProperty("Admin_Session", Variant(kAdminKey));
     int32_t rc = 0;
     try {
       page->Invoke("InitFunction1", {});

@@ -12,21 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "component/component.h"
 #include "platform/code_page.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
-#include "runtime/object_factory.h"
-#include "runtime/page.h"
-#include "runtime/script_error.h"
 #include "runtime/site_settings.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/fixture_web_server.h"
+#include "tests/support/page_fixture.h"
 #include "tests/support/test_database.h"
 
 namespace brisvane::testing {
-
-inline constexpr const char* kGatherAdminKey = "Brisvane_Admin";
 
 // Like the real host, the server URL-encodes in the response's code page,
 // which GBToUTF8 switches to UTF-8.
@@ -48,22 +43,16 @@ struct ListRule {
   std::string& operator[](const std::string& name) { return values[name]; }
 };
 
-class GatheringRunTest : public ::testing::Test {
+class GatheringRunTest : public PageFixture {
  protected:
   GatheringRunTest() {
-    InstallComponent();
-    std::filesystem::create_directories(site_ + "/admin");
     db_ = MakeDatabase(site_, "data/site.mdb", SchemaDatabase::kSite);
     server_ = std::make_shared<GatheringServer>(site_, &host_);
     host_.server = server_;
   }
   void SetUp() override {
-    host_.session->Set(kGatherAdminKey, Variant("admin"));
+    LogIn();
     Bind();
-  }
-  void TearDown() override {
-    global::ClearLastPageObject();
-    scope_.reset();
   }
 
   // A further request of the same session, with the given query.
@@ -92,41 +81,12 @@ class GatheringRunTest : public ::testing::Test {
     NextRequest(query);
   }
 
-  std::shared_ptr<Page> Create(int number) {
-    return std::dynamic_pointer_cast<Page>(
-        CreateObjectByProgId("Brisvane.Class" + std::to_string(number)));
-  }
-  static std::vector<Variant> Settings() {
-    return {"Site",
-            "/",
-            "data/site.mdb",
-            "data/save.mdb",
-            "data/keyword.mdb",
-            1,
-            1,
-            kGatherAdminKey,
-            "q",
-            "n",
-            0,
-            "w",
-            "f"};
-  }
   template <size_t N>
   static std::vector<Variant> Arguments(const std::array<std::string_view, N>& names,
                                         std::map<std::string, std::string> values) {
     std::vector<Variant> args = Settings();
     for (std::string_view name : names) args.emplace_back(values[std::string(name)]);
     return args;
-  }
-  // InitFunction1 as the host page calls it; the error number that reached
-  // the host page (0 for a normal return).
-  static int32_t HostCall(Page& page, std::string_view name, std::vector<Variant> args = {}) {
-    try {
-      page.Invoke(name, args);
-    } catch (const ScriptError& e) {
-      return e.number();
-    }
-    return 0;
   }
   int32_t RunListPage(int number, const ListRule& rule) {
     auto page = Create(number);
@@ -137,7 +97,6 @@ class GatheringRunTest : public ::testing::Test {
     return HostCall(*page, "InitFunction1", Arguments(kIdRuleValueNames, std::move(rule)));
   }
 
-  const std::string& Body() const { return host_.response->body; }
   // The address a chaining or completion script replaces the page with.
   std::string ReplacedBy() const {
     const std::string mark = "location.replace('";
@@ -147,9 +106,6 @@ class GatheringRunTest : public ::testing::Test {
     return Body().substr(from, Body().find('\'', from) - from);
   }
 
-  TempDir dir_;
-  std::string site_ = dir_.path() + "/site";
-  FakeHost host_{site_};
   std::shared_ptr<GatheringServer> server_;
   std::string db_;
   FixtureWebServer web_;
@@ -159,7 +115,6 @@ class GatheringRunTest : public ::testing::Test {
     host_.context->items["Server"] = server_;
     scope_ = host_.Bind();
   }
-  std::unique_ptr<global::CallScope> scope_;
 };
 
 }  // namespace brisvane::testing

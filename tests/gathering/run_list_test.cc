@@ -141,7 +141,7 @@ TEST_F(ListGatheringTest, MarkersThatNeverMoveOnEndTheItemLoop) {
 }
 
 TEST_F(ListGatheringTest, ThePagesRefuseAVisitorWithoutLogin) {
-  host_.session->Remove(kGatherAdminKey);
+  host_.session->Remove(kAdminKey);
   for (int number : {37, 54}) {
     SCOPED_TRACE(number);
     TestRange("1", "1");

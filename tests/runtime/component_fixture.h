@@ -11,14 +11,12 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "component/component.h"
 #include "runtime/global.h"
 #include "runtime/object_factory.h"
-#include "runtime/page.h"
 #include "runtime/script_error.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/page_fixture.h"
 
 namespace brisvane::testing {
 
@@ -53,70 +51,25 @@ class ConnectingServer : public FakeServer {
   bool can_create = true;
 };
 
-inline constexpr const char* kAdminKey = "Brisvane_Admin";
-
-class ComponentTest : public ::testing::Test {
+class ComponentTest : public PageFixture {
  protected:
   ComponentTest() {
-    InstallComponent();
-    std::filesystem::create_directories(site_ + "/admin");
     server_ = std::make_shared<ConnectingServer>(site_, "admin", host_.session.get());
     host_.server = server_;
     host_.context->items["Server"] = server_;
   }
   void SetUp() override {
     global::ClearLastPageObject();
-    scope_ = host_.Bind();
-  }
-  void TearDown() override {
-    global::ClearLastPageObject();
-    scope_.reset();
+    PageFixture::SetUp();
   }
 
-  std::shared_ptr<Page> Create(int number) {
-    return std::dynamic_pointer_cast<Page>(
-        CreateObjectByProgId("Brisvane.Class" + std::to_string(number)));
-  }
-
-  // The 13 settings as a host page passes them.
-  static std::vector<Variant> Settings() {
-    return {"Site",
-            "/",
-            "data/site.mdb",
-            "data/save.mdb",
-            "data/keyword.mdb",
-            1,
-            1,
-            kAdminKey,
-            "q",
-            "n",
-            0,
-            "w",
-            "f"};
-  }
-  void LogIn() { host_.session->Set(kAdminKey, Variant("admin")); }
   void MakeFile(const std::string& relative) {
     const std::string path = site_ + "/" + relative;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path) << "db";
   }
 
-  // Calls a member the way the host page does; the error number that
-  // reached the host (0 for a normal return).
-  static int32_t HostCall(Page& page, std::string_view name, std::vector<Variant> args = {}) {
-    try {
-      page.Invoke(name, args);
-    } catch (const ScriptError& e) {
-      return e.number();
-    }
-    return 0;
-  }
-
-  TempDir dir_;
-  std::string site_ = dir_.path() + "/site";
-  FakeHost host_{site_};
   std::shared_ptr<ConnectingServer> server_;
-  std::unique_ptr<global::CallScope> scope_;
 };
 
 }  // namespace brisvane::testing

@@ -4,52 +4,26 @@
 #ifndef BRISVANE_TESTS_CATALOGUE_RECORDS_RECORDS_FIXTURE_H_
 #define BRISVANE_TESTS_CATALOGUE_RECORDS_RECORDS_FIXTURE_H_
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "component/component.h"
-#include "runtime/global.h"
-#include "runtime/object_factory.h"
-#include "runtime/page.h"
-#include "runtime/script_error.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/page_fixture.h"
 #include "tests/support/test_database.h"
 
 namespace brisvane::testing {
 
-class RecordPagesTest : public ::testing::Test {
+class RecordPagesTest : public PageFixture {
  protected:
-  static constexpr const char* kAdminKey = "Brisvane_Admin";
-
   RecordPagesTest() {
-    InstallComponent();
-    std::filesystem::create_directories(site_ + "/admin");
     site_db_ = MakeDatabase(site_, "data/site.db", SchemaDatabase::kSite);
     keyword_db_ = MakeDatabase(site_, "data/keyword.db", SchemaDatabase::kKeyword);
   }
   void SetUp() override {
-    scope_ = host_.Bind();
-    host_.session->Set(kAdminKey, Variant("admin"));
-  }
-  void TearDown() override {
-    page_.reset();
-    global::ClearLastPageObject();
-    scope_.reset();
+    PageFixture::SetUp();
+    LogIn();
   }
 
-  // A further request of the same session, with a fresh response.
-  void NextRequest() {
-    page_.reset();
-    global::ClearLastPageObject();
-    scope_.reset();
-    host_.NextRequest();
-    scope_ = host_.Bind();
-  }
   void Query(std::string name, std::string value) {
     host_.request->query.Add(std::move(name), std::move(value));
   }
@@ -57,37 +31,16 @@ class RecordPagesTest : public ::testing::Test {
     host_.request->form.Add(std::move(name), std::move(value));
   }
 
-  // Runs blocks 1..blocks as the host page does: the settings to the
-  // first, stopping at the end-of-response signal. The number of the error
-  // that reached the host page (0 when every block returned).
+  // Runs blocks 1..blocks as the host page does: the settings, with the
+  // databases this fixture made, to the first, stopping at the
+  // end-of-response signal. The number of the error that reached the host
+  // page (0 when every block returned).
   int32_t RunPage(int number, int blocks) {
-    // The page before goes first: its end unbinds the thread's host objects.
-    page_.reset();
-    page_ = std::dynamic_pointer_cast<Page>(
-        CreateObjectByProgId("Brisvane.Class" + std::to_string(number)));
-    std::vector<Variant> settings = {"Site",
-                                     "/",
-                                     "data/site.db",
-                                     "data/save.db",
-                                     "data/keyword.db",
-                                     1,
-                                     1,
-                                     kAdminKey,
-                                     "q",
-                                     "n",
-                                     0,
-                                     "w",
-                                     "f"};
-    for (int n = 1; n <= blocks; ++n) {
-      try {
-        std::span<Variant> args;
-        if (n == 1) args = settings;
-        page_->Invoke("InitFunction" + std::to_string(n), args);
-      } catch (const ScriptError& e) {
-        return e.number();
-      }
-    }
-    return 0;
+    std::vector<Variant> settings = Settings();
+    settings[2] = "data/site.db";
+    settings[3] = "data/save.db";
+    settings[4] = "data/keyword.db";
+    return RunPageBlocks(number, static_cast<size_t>(blocks), std::move(settings));
   }
 
   void AddKeywords(int count) {
@@ -114,7 +67,6 @@ class RecordPagesTest : public ::testing::Test {
     return CLng(QueryValue(db, "select count(*) from " + table_and_condition));
   }
 
-  const std::string& Body() const { return host_.response->body; }
   std::string ReturnAddress() const { return CStr(host_.session->Get("url")); }
   static int Occurrences(const std::string& hay, const std::string& needle) {
     int n = 0;
@@ -122,13 +74,8 @@ class RecordPagesTest : public ::testing::Test {
     return n;
   }
 
-  TempDir dir_;
-  std::string site_ = dir_.path() + "/site";
   std::string site_db_;
   std::string keyword_db_;
-  FakeHost host_{site_};
-  std::unique_ptr<global::CallScope> scope_;
-  std::shared_ptr<Page> page_;
 };
 
 }  // namespace brisvane::testing
