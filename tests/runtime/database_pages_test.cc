@@ -5,60 +5,38 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <vector>
 
-#include "component/component.h"
 #include "platform/ado.h"
 #include "runtime/answers.h"
 #include "runtime/global.h"
-#include "runtime/object_factory.h"
-#include "runtime/page.h"
-#include "runtime/script_error.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/page_fixture.h"
 #include "tests/support/test_database.h"
 
 namespace brisvane {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr const char* kAdminKey = "Brisvane_Admin";
+using testing::kAdminKey;
 
-class DatabasePagesTest : public ::testing::Test {
+class DatabasePagesTest : public testing::PageFixture {
  protected:
-  DatabasePagesTest() {
-    InstallComponent();
-    fs::create_directories(site_ + "/admin");
-  }
   void SetUp() override {
     global::ClearLastPageObject();
-    scope_ = host_.Bind();
-    host_.session->Set(kAdminKey, Variant("admin"));
-  }
-  void TearDown() override {
-    global::ClearLastPageObject();
-    scope_.reset();
+    PageFixture::SetUp();
+    LogIn();
   }
 
   void MakeDatabases() {
     testing::MakeDatabase(site_, "data/site.db", SchemaDatabase::kSite);
     testing::MakeDatabase(site_, "data/keyword.db", SchemaDatabase::kKeyword);
   }
-  std::shared_ptr<Page> Create(int number) {
-    return std::dynamic_pointer_cast<Page>(
-        CreateObjectByProgId("Brisvane.Class" + std::to_string(number)));
-  }
   static std::vector<Variant> Settings(const char* db = "data/site.db") {
-    return {"Site", "/", db, "data/save.db", "data/keyword.db", 1, 1, kAdminKey, "q", "n",
-            0,      "w", "f"};
-  }
-  static int32_t HostCall(Page& page, std::string_view name, std::vector<Variant> args = {}) {
-    try {
-      page.Invoke(name, args);
-    } catch (const ScriptError& e) {
-      return e.number();
-    }
-    return 0;
+    std::vector<Variant> settings = PageFixture::Settings();
+    settings[2] = db;
+    settings[3] = "data/save.db";
+    settings[4] = "data/keyword.db";
+    return settings;
   }
   // Which database a page's open connection reaches.
   static std::string OpenedDatabase(Page& page) {
@@ -67,11 +45,6 @@ class DatabasePagesTest : public ::testing::Test {
     auto rs = conn->Execute("select name from sqlite_schema where name in ('db', 'keyword')");
     return CStr(rs->Value("name"));
   }
-
-  testing::TempDir dir_;
-  std::string site_ = dir_.path() + "/site";
-  testing::FakeHost host_{site_};
-  std::unique_ptr<global::CallScope> scope_;
 };
 
 TEST_F(DatabasePagesTest, KeywordPagesOpenTheKeywordDatabaseAndTheOthersTheSiteOne) {
