@@ -5,44 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "component/component.h"
 #include "platform/code_page.h"
-#include "runtime/site_settings.h"
+#include "tests/support/host_page_contract.h"
 
 namespace brisvane {
 namespace {
 
-std::string ReadSiteFile(const std::string& relative) {
-  std::ifstream in(std::string(BRISVANE_SOURCE_DIR) + "/site/" + relative, std::ios::binary);
-  EXPECT_TRUE(in.good()) << relative;
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-int DirectiveClass(const std::string& page) {
-  const std::string mark = "<%@ Class=\"Brisvane.Class";
-  const size_t at = page.find(mark);
-  return at == std::string::npos ? 0 : std::stoi(page.substr(at + mark.size()));
-}
-
-// The block numbers called, in page order, with the arguments of each.
-std::vector<std::pair<int, std::string>> BlockCalls(const std::string& page) {
-  std::vector<std::pair<int, std::string>> calls;
-  const std::string mark = "Page.InitFunction";
-  for (size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1)) {
-    size_t end = at + mark.size();
-    const int n = std::stoi(page.substr(end));
-    while (end < page.size() && isdigit(static_cast<unsigned char>(page[end]))) ++end;
-    std::string rest = page.substr(end, page.find("%>", end) - end);
-    rest.erase(0, rest.find_first_not_of(' '));
-    rest.erase(rest.find_last_not_of(' ') + 1);
-    calls.emplace_back(n, rest);
-  }
-  return calls;
-}
+using testing::ExpectCallsEveryBlockInOrder;
+using testing::RepositorySiteFile;
+using testing::SettingsArguments;
 
 constexpr struct {
   const char* file;
@@ -64,24 +39,13 @@ constexpr struct {
 };
 
 TEST(CategoryHostPagesTest, EachPageCallsEveryBlockOfItsClassInOrderWithTheSettings) {
-  std::string settings;
-  for (std::string_view name : kSiteSettingNames) {
-    settings += (settings.empty() ? "" : ", ") + std::string(name);
-  }
   for (const auto& p : kPages) {
     SCOPED_TRACE(p.file);
-    const std::string page = ReadSiteFile(std::string("admin/") + p.file);
-    ASSERT_EQ(DirectiveClass(page), p.class_number);
+    const std::string page = RepositorySiteFile(std::string("admin/") + p.file);
     const PageClass* cls = FindClass(ComponentClasses(), p.class_number);
     ASSERT_NE(cls, nullptr);
     ASSERT_EQ(cls->page, std::string("\\admin\\") + p.file);
-    const auto calls = BlockCalls(page);
-    ASSERT_EQ(calls.size(), cls->blocks.size());
-    for (size_t i = 0; i < calls.size(); ++i) {
-      EXPECT_EQ(calls[i].first, static_cast<int>(i) + 1);
-      EXPECT_EQ(calls[i].second, i == 0 ? settings : "");
-      EXPECT_NE(cls->blocks[i].fn, nullptr) << "block " << i + 1 << " is not built";
-    }
+    ExpectCallsEveryBlockInOrder(page, p.class_number, SettingsArguments());
     EXPECT_NE(page.find("<!--#include file=\"../Setup.asp\"-->"), std::string::npos);
   }
 }
@@ -90,7 +54,7 @@ TEST(CategoryHostPagesTest, EverySiteTextFileFitsTheAnsiCodePage) {
   std::vector<std::string> files = {"template/sort_one_list.asp", "template/sort_two_list.asp"};
   for (const auto& p : kPages) files.push_back(std::string("admin/") + p.file);
   for (const std::string& file : files) {
-    const std::string text = ReadSiteFile(file);
+    const std::string text = RepositorySiteFile(file);
     EXPECT_EQ(codepage::Decode(codepage::Encode(text, codepage::kGbk), codepage::kGbk), text)
         << file;
   }
@@ -124,7 +88,7 @@ TEST(CategoryHostPagesTest, FormsSendTheFieldsTheActionsRead) {
       {"create_all.asp", {"create_all_instruction.asp"}},
   };
   for (const auto& c : cases) {
-    const std::string page = ReadSiteFile(std::string("admin/") + c.file);
+    const std::string page = RepositorySiteFile(std::string("admin/") + c.file);
     for (const std::string& needle : c.needles) {
       EXPECT_NE(page.find(needle), std::string::npos) << c.file << ": " << needle;
     }
@@ -132,8 +96,8 @@ TEST(CategoryHostPagesTest, FormsSendTheFieldsTheActionsRead) {
 }
 
 TEST(CategoryHostPagesTest, TheTemplatesHoldTheirPlaceholders) {
-  const std::string one = ReadSiteFile("template/sort_one_list.asp");
-  const std::string two = ReadSiteFile("template/sort_two_list.asp");
+  const std::string one = RepositorySiteFile("template/sort_one_list.asp");
+  const std::string two = RepositorySiteFile("template/sort_two_list.asp");
   for (const std::string* t : {&one, &two}) {
     EXPECT_NE(t->find("[quorvalen]title[/quorvalen]"), std::string::npos);
     EXPECT_NE(t->find("[quorvalen]sort[/quorvalen]"), std::string::npos);
@@ -145,7 +109,7 @@ TEST(CategoryHostPagesTest, TheTemplatesHoldTheirPlaceholders) {
 
 TEST(CategoryHostPagesTest, TheListFolderAndTheFallbackImageAreInTheSite) {
   EXPECT_TRUE(std::filesystem::is_directory(std::string(BRISVANE_SOURCE_DIR) + "/site/list"));
-  const std::string gif = ReadSiteFile("image/image.gif");
+  const std::string gif = RepositorySiteFile("image/image.gif");
   ASSERT_GT(gif.size(), 13u);
   EXPECT_EQ(gif.substr(0, 6), "GIF89a");
   EXPECT_EQ(static_cast<unsigned char>(gif[6]) | static_cast<unsigned char>(gif[7]) << 8, 120);

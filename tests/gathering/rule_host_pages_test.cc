@@ -3,25 +3,19 @@
 // forms and lists speak with the pages they lead to.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "component/component.h"
 #include "gathering/rule_kinds.h"
-#include "runtime/site_settings.h"
+#include "tests/support/host_page_contract.h"
 
 namespace brisvane {
 namespace {
 
-std::string ReadSiteFile(const std::string& relative) {
-  std::ifstream in(std::string(BRISVANE_SOURCE_DIR) + "/site/admin/" + relative, std::ios::binary);
-  EXPECT_TRUE(in.good()) << relative;
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::AdminPage;
+using testing::ExpectCallsEveryBlockInOrder;
+using testing::SettingsArguments;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -36,28 +30,16 @@ TEST(RuleHostPagesTest, EachPageCallsEveryBlockOfItsClassInOrderWithTheSettings)
       {"gather_id_web_add.asp", 48},       {"gather_id_web_add_ok.asp", 47},
       {"gather_id_web_edit.asp", 49},      {"gather_id_web_edit_ok.asp", 50},
       {"gather_id_web_ok.asp", 42},        {"gather_id_web_update.asp", 41}};
-  std::string settings;
-  for (std::string_view name : kSiteSettingNames) {
-    settings += (settings.empty() ? "" : ", ") + std::string(name);
-  }
   for (const auto& [file, number] : pages) {
     SCOPED_TRACE(file);
-    const std::string page = ReadSiteFile(file);
+    const std::string page = AdminPage(file);
     EXPECT_EQ(page.rfind("<%@ Class=\"Brisvane.Class" + std::to_string(number) + "\" %>\n", 0), 0u);
     EXPECT_TRUE(Has(page, "<!--#include file=\"../Setup.asp\"-->"));
-    EXPECT_TRUE(Has(page, "<% Page.InitFunction1 " + settings + " %>"));
+    EXPECT_TRUE(Has(page, "<% Page.InitFunction1 " + SettingsArguments() + " %>"));
     const PageClass* cls = FindClass(ComponentClasses(), number);
     ASSERT_NE(cls, nullptr);
     EXPECT_NE(cls->page.find(file), std::string::npos);
-    size_t last = 0;
-    for (size_t n = 1; n <= cls->blocks.size(); ++n) {
-      const size_t at =
-          page.find("<% Page.InitFunction" + std::to_string(n) + (n == 1 ? " " : " %>"));
-      ASSERT_NE(at, std::string::npos) << n;
-      EXPECT_GE(at, last) << n;
-      last = at;
-    }
-    EXPECT_FALSE(Has(page, "Page.InitFunction" + std::to_string(cls->blocks.size() + 1)));
+    ExpectCallsEveryBlockInOrder(page, number, SettingsArguments());
   }
 }
 
@@ -71,7 +53,7 @@ TEST(RuleHostPagesTest, TheAddFormsPostEveryFieldOfTheRuleToTheInsertPage) {
       {"gather_id_web_add.asp", "gather_id_web_add_ok.asp", gathering::rules::IdRules()}};
   for (const auto& form : forms) {
     SCOPED_TRACE(form.file);
-    const std::string page = ReadSiteFile(form.file);
+    const std::string page = AdminPage(form.file);
     EXPECT_TRUE(Has(page, std::string("<form name=\"form\" method=\"post\" action=\"") +
                               form.action + "\" onSubmit=\"return check();\">"));
     EXPECT_TRUE(Has(page, "function check() {"));
@@ -85,7 +67,7 @@ TEST(RuleHostPagesTest, TheAddFormsPostEveryFieldOfTheRuleToTheInsertPage) {
 TEST(RuleHostPagesTest, TheListsDeleteThroughTheirDeletePage) {
   for (const char* kind : {"list", "id"}) {
     SCOPED_TRACE(kind);
-    const std::string page = ReadSiteFile(std::string("gather_") + kind + "_web_manage.asp");
+    const std::string page = AdminPage(std::string("gather_") + kind + "_web_manage.asp");
     EXPECT_TRUE(Has(page, "function web_delete(id) {"));
     EXPECT_TRUE(Has(page, std::string("location.href = \"gather_") + kind +
                               "_web_ok.asp?action=del&id=\" + id;"));

@@ -4,43 +4,19 @@
 // the first block, and forms that send what the pages read.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "component/component.h"
 #include "runtime/site_settings.h"
+#include "tests/support/host_page_contract.h"
 
 namespace brisvane {
 namespace {
 
-std::string ReadSitePage(const std::string& file) {
-  std::ifstream in(std::string(BRISVANE_SOURCE_DIR) + "/site/admin/" + file, std::ios::binary);
-  EXPECT_TRUE(in.good()) << file;
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-// The arguments of each block call, in page order ("" for none).
-std::vector<std::pair<int, std::string>> BlockCalls(const std::string& page) {
-  std::vector<std::pair<int, std::string>> calls;
-  const std::string mark = "Page.InitFunction";
-  for (size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1)) {
-    size_t end = at + mark.size();
-    const int n = std::stoi(page.substr(end));
-    while (end < page.size() && isdigit(static_cast<unsigned char>(page[end]))) ++end;
-    std::string args = page.substr(end, page.find("%>", end) - end);
-    args.erase(0, args.find_first_not_of(' '));
-    args.erase(args.find_last_not_of(' ') + 1);
-    calls.emplace_back(n, args);
-  }
-  return calls;
-}
-
-std::string Joined(const std::vector<std::string_view>& names) {
-  std::string out;
-  for (std::string_view name : names) out += (out.empty() ? "" : ", ") + std::string(name);
-  return out;
-}
+using testing::AdminPage;
+using testing::ArgumentList;
+using testing::ExpectCallsEveryBlockInOrder;
 
 // The variables the rule include sets, in its line order.
 const std::vector<std::string_view> kListVariables = {"Web",
@@ -78,31 +54,22 @@ TEST(GatheringRunHostPagesTest, EachPageCallsEveryBlockWithTheSettingsAndRuleVal
     const char* include;  // the rule include, or nullptr
     std::string first_args;
   } pages[] = {
-      {"gather_list_web_verify.asp", 37, "gather_list_web_list.asp", Joined(list_args)},
-      {"gather_list_db_ok.asp", 54, "gather_list_web_list.asp", Joined(list_args)},
-      {"gather_id_web_verify.asp", 43, "gather_id_web_list.asp", Joined(id_args)},
-      {"gather_id_db_ok.asp", 53, "gather_id_web_list.asp", Joined(id_args)},
-      {"gather_list_db.asp", 66, nullptr, Joined(settings)},
-      {"gather_id_db.asp", 52, nullptr, Joined(settings)},
+      {"gather_list_web_verify.asp", 37, "gather_list_web_list.asp", ArgumentList(list_args)},
+      {"gather_list_db_ok.asp", 54, "gather_list_web_list.asp", ArgumentList(list_args)},
+      {"gather_id_web_verify.asp", 43, "gather_id_web_list.asp", ArgumentList(id_args)},
+      {"gather_id_db_ok.asp", 53, "gather_id_web_list.asp", ArgumentList(id_args)},
+      {"gather_list_db.asp", 66, nullptr, ArgumentList(settings)},
+      {"gather_id_db.asp", 52, nullptr, ArgumentList(settings)},
   };
   for (const auto& p : pages) {
     SCOPED_TRACE(p.file);
-    const std::string page = ReadSitePage(p.file);
-    EXPECT_EQ(
-        page.rfind("<%@ Class=\"Brisvane.Class" + std::to_string(p.class_number) + "\" %>", 0), 0u);
+    const std::string page = AdminPage(p.file);
     EXPECT_NE(page.find("<!--#include file=\"../Setup.asp\"-->"), std::string::npos);
     if (p.include) {
       EXPECT_NE(page.find(std::string("<!--#include file=\"") + p.include + "\"-->"),
                 std::string::npos);
     }
-    const PageClass* cls = FindClass(ComponentClasses(), p.class_number);
-    ASSERT_NE(cls, nullptr);
-    const auto calls = BlockCalls(page);
-    ASSERT_EQ(calls.size(), cls->blocks.size());
-    for (size_t i = 0; i < calls.size(); ++i) {
-      EXPECT_EQ(calls[i].first, static_cast<int>(i) + 1);
-      EXPECT_EQ(calls[i].second, i == 0 ? p.first_args : "");
-    }
+    ExpectCallsEveryBlockInOrder(page, p.class_number, p.first_args);
   }
 }
 
@@ -123,14 +90,14 @@ TEST(GatheringRunHostPagesTest, TheFormsSendWhatTheTestAndRunPagesRead) {
   };
   for (const auto& f : forms) {
     SCOPED_TRACE(f.file);
-    const std::string page = ReadSitePage(f.file);
+    const std::string page = AdminPage(f.file);
     EXPECT_NE(page.find(std::string("method=\"get\" action=\"") + f.action + "\""),
               std::string::npos);
     for (const char* field : f.fields) {
       EXPECT_NE(page.find(std::string("name=\"") + field + "\""), std::string::npos) << field;
     }
   }
-  EXPECT_NE(ReadSitePage("gather_id_web_verify.asp").find("name=\"Action\" value=\"ok\""),
+  EXPECT_NE(AdminPage("gather_id_web_verify.asp").find("name=\"Action\" value=\"ok\""),
             std::string::npos);
 }
 
