@@ -118,6 +118,14 @@ std::string MapCase(std::string_view s, bool upper) {
 // count as the input, so positions carry over.
 std::string Fold(std::string_view s) { return MapCase(s, false); }
 
+// The text as a search compares it: as it is, or folded into `folded` when
+// the search ignores letter case.
+std::string_view Compared(std::string_view text, bool ignore_case, std::string& folded) {
+  if (!ignore_case) return text;
+  folded = Fold(text);
+  return folded;
+}
+
 }  // namespace
 
 std::string LCase(std::string_view s) { return MapCase(s, false); }
@@ -126,13 +134,8 @@ std::string UCase(std::string_view s) { return MapCase(s, true); }
 size_t InStr(std::string_view hay_in, std::string_view needle_in, size_t start, bool ignore_case) {
   if (start < 1) start = 1;
   std::string hay_f, needle_f;
-  std::string_view hay = hay_in, needle = needle_in;
-  if (ignore_case) {
-    hay_f = Fold(hay_in);
-    needle_f = Fold(needle_in);
-    hay = hay_f;
-    needle = needle_f;
-  }
+  const std::string_view hay = Compared(hay_in, ignore_case, hay_f);
+  const std::string_view needle = Compared(needle_in, ignore_case, needle_f);
   const size_t len = Len(hay);
   if (start > len + 1) return 0;
   if (needle.empty()) return start;
@@ -144,13 +147,8 @@ size_t InStr(std::string_view hay_in, std::string_view needle_in, size_t start, 
 
 size_t InStrRev(std::string_view hay_in, std::string_view needle_in, bool ignore_case) {
   std::string hay_f, needle_f;
-  std::string_view hay = hay_in, needle = needle_in;
-  if (ignore_case) {
-    hay_f = Fold(hay_in);
-    needle_f = Fold(needle_in);
-    hay = hay_f;
-    needle = needle_f;
-  }
+  const std::string_view hay = Compared(hay_in, ignore_case, hay_f);
+  const std::string_view needle = Compared(needle_in, ignore_case, needle_f);
   if (needle.empty()) return Len(hay);
   const size_t found = hay.rfind(needle);
   if (found == std::string_view::npos) return 0;

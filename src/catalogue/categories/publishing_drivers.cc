@@ -40,28 +40,31 @@ void CreateSortTwo(Page& page, std::span<Variant> args, Variant&) {
   rs->Close();
 }
 
-void ChosenFirstLevel(Page& page, const BlockSpec&, std::span<Variant>) {
-  global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
+// Runs `each` once for every id ticked in the query, in order, with the
+// page's nn and id properties holding the count and the id.
+template <typename Each>
+void ForEachChosenId(Page& page, Each each) {
   const RequestCollection& query = global::HostRequest().QueryString();
   const int32_t count = query.Count("id");
   for (int32_t nn = 1; nn <= count; ++nn) {
     page.Prop("nn") = Variant(nn);
     page.Prop("id") = Variant(query.Item("id", nn));
+    each();
+  }
+}
+
+void ChosenFirstLevel(Page& page, const BlockSpec&, std::span<Variant>) {
+  global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
+  ForEachChosenId(page, [&page] {
     WriteFrame(kFirstLevelGenerator, CStr(page.Prop("id")));
     page.Call("create_sort_two", page.Prop("id"));
-  }
+  });
   CloseAndDrop(page, "conn");
 }
 
 void ChosenLists(Page& page, const BlockSpec&, std::span<Variant>) {
   global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
-  const RequestCollection& query = global::HostRequest().QueryString();
-  const int32_t count = query.Count("id");
-  for (int32_t nn = 1; nn <= count; ++nn) {
-    page.Prop("nn") = Variant(nn);
-    page.Prop("id") = Variant(query.Item("id", nn));
-    WriteFrame(kListGenerator, CStr(page.Prop("id")));
-  }
+  ForEachChosenId(page, [&page] { WriteFrame(kListGenerator, CStr(page.Prop("id"))); });
 }
 
 void Everything(Page& page, const BlockSpec&, std::span<Variant>) {
