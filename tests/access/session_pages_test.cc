@@ -5,6 +5,7 @@
 #include "runtime/answers.h"
 #include "runtime/date_time.h"
 #include "tests/access/access_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace brisvane::testing {
 namespace {
@@ -73,12 +74,7 @@ TEST_F(SessionPagesTest, SessionCheckWritesNothingForAnAdministrator) {
     if (logged_in) LogIn();
     auto page = std::dynamic_pointer_cast<Page>(CreateObjectByProgId("Brisvane.Class64"));
     page->LetProperty("Admin_Session", Variant(kAdminKey));
-    int32_t rc = 0;
-    try {
-      page->Invoke("InitFunction1", {});
-    } catch (const ScriptError& e) {
-      rc = e.number();
-    }
+    const int32_t rc = ErrorOf([&] { page->Invoke("InitFunction1", {}); });
     EXPECT_EQ(rc, logged_in ? 0 : kEndResponseSignal);
     EXPECT_EQ(Body(), logged_in ? "" : std::string(kNotLoggedInAlert));
     EXPECT_EQ(host_.response->Header("Pragma"), "No-Cache");

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "runtime/global.h"
+#include "tests/support/error_of.h"
 #include "tests/support/fake_host.h"
 
 namespace brisvane {
@@ -145,12 +146,7 @@ TEST_F(PageTest, PropertiesStartEmptyAndAreReachedByNameInAnyCase) {
   EXPECT_EQ(CLng(arg), 42);  // arguments go by reference
 
   auto missing = [&](std::string_view name) {
-    try {
-      page->Invoke(name, {});
-    } catch (const ScriptError& e) {
-      return e.number();
-    }
-    return 0;
+    return testing::ErrorOf([&] { page->Invoke(name, {}); });
   };
   EXPECT_EQ(missing("InitFunction6"), kErrNoMember);  // not built yet
   EXPECT_EQ(missing("InitFunction7"), kErrNoMember);
