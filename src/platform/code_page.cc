@@ -7,6 +7,7 @@
 
 #include "runtime/object.h"
 #include "runtime/script_error.h"
+#include "runtime/text.h"
 
 namespace brisvane::codepage {
 namespace {
@@ -100,7 +101,29 @@ std::string Encode(std::string_view utf8, int code_page) {
   return Convert(utf8, "UTF-8", name, "?", true);
 }
 
+namespace {
+
+// windows-1252 as browsers decode it: the five bytes the code page leaves
+// undefined stand for the C1 control characters of the same number, so no
+// byte is lost.
+std::string DecodeWindows1252(std::string_view bytes) {
+  static const char16_t kHigh[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 4);
+  for (unsigned char b : bytes) {
+    const char32_t cp = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : b;
+    text::AppendUtf8(&out, cp);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string Decode(std::string_view bytes, int code_page) {
+  if (code_page == 1252 || code_page == 28591) return DecodeWindows1252(bytes);
   const char* name = IconvName(code_page);
   if (!name) RaisePlatform("Unsupported code page " + std::to_string(code_page));
   return Convert(bytes, name, "UTF-8", "\xEF\xBF\xBD", false);
@@ -159,6 +182,8 @@ std::string CharsetOfCodePage(int code_page) {
 std::string DecodeCharset(std::string_view bytes, std::string_view label) {
   const int cp = CodePageOfCharset(label);
   if (cp == 0) RaisePlatform("Unknown character set: " + std::string(label));
+  // A UTF-8 page may open with a byte-order mark; it is no character of it.
+  if (cp == kUtf8 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   return Decode(bytes, cp);
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kDeleteClass = 17;  // db_ok.asp
 constexpr int kPurgeClass = 29;   // db_manage_ok.asp
+// The purge form's own refusal of an empty address.
+constexpr std::string_view kNoPurgeAddressMessage = "请输入来源网站网址！";
 
 constexpr ActionPair kDeleteActions = {"del", "delete", "alldel", "alldelete"};
 constexpr ActionPair kPurgeActions = {"del", "del", "del_url", "del_url"};
@@ -43,13 +45,30 @@ void PurgeUntitled(Page& page, std::span<Variant>, Variant&) {
   global::HostResponse().Write(AlertAndBack(kPurgedMessage));
 }
 
+// The address as a LIKE prefix: its own %, _ and \ match only themselves.
+std::string PrefixPattern(std::string_view address) {
+  std::string pattern;
+  for (char c : address) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "%";
+}
+
 // del_url: every record whose source address begins with the given one.
-// The address is a bound pattern, so it cannot change the statement.
+// The address is a bound pattern, so it cannot change the statement. An
+// empty address would match every gathered record: the purge form refuses
+// it, and so does the page, since a purge cannot be undone.
 void PurgeBySource(Page& page, std::span<Variant>, Variant&) {
   const std::string url =
       text::Replace(global::HostRequest().QueryString().Item("url"), "http://", "");
-  const std::vector<Variant> params = {Variant(url + "%")};
-  ExecuteStatement(page, "delete from db where source_url like ?", params);
+  if (url.empty()) {
+    CloseAndDrop(page, "conn");
+    global::HostResponse().Write(AlertAndBack(kNoPurgeAddressMessage));
+    EndResponse();
+  }
+  const std::vector<Variant> params = {Variant(PrefixPattern(url))};
+  ExecuteStatement(page, "delete from db where source_url like ? escape '\\'", params);
   CloseAndDrop(page, "conn");
   global::HostResponse().Write(PurgedFromSiteAlert(url));
 }

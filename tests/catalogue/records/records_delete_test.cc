@@ -90,6 +90,26 @@ TEST_F(RecordDeleteTest, ThePurgeAddressCannotChangeTheStatementOrTheAnswerScrip
   EXPECT_NE(Body().find("来自x\\' or \\'1\\'=\\'1"), std::string::npos) << Body();
 }
 
+TEST_F(RecordDeleteTest, ThePurgeBySourceTakesTheAddressLiterallyAndRefusesNone) {
+  AddRecord("1", "www.v.com/1", "www.a.com/x");
+  AddRecord("2", "www.v.com/2", "www.a_com/x");
+  for (const char* typed : {"", "http://", "%", "www.a_com"}) {
+    SCOPED_TRACE(typed);
+    NextRequest();
+    Query("action", "del_url");
+    Query("url", typed);
+    RunPage(kPurge, 3);
+  }
+  // Nothing went for the empty addresses or "%"; "www.a_com" took only its own record.
+  EXPECT_EQ(Rows(site_db_, "db"), 1);
+  EXPECT_EQ(Rows(site_db_, "db where title='1'"), 1);
+  NextRequest();
+  Query("action", "del_url");
+  Query("url", "http://");
+  EXPECT_EQ(RunPage(kPurge, 3), kEndResponseSignal);
+  EXPECT_EQ(Body(), "<Script>window.alert('请输入来源网站网址！');history.go(-1);</Script>");
+}
+
 TEST_F(RecordDeleteTest, AnActionOtherThanTheTwoDoesNothing) {
   AddRecord(Variant::Null(), "www.v.com/1");
   for (const int page : {kDelete, kPurge}) {
