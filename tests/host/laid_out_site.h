@@ -22,6 +22,7 @@
 
 namespace brisvane::testing {
 
+// A file's bytes; "" when it cannot be read.
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -40,7 +41,8 @@ class LaidOutSiteFixture : public HostFixture {
  protected:
   // Lays the site out in site_ with `password` as the first password of
   // `admin_user`, then starts the host. Call from SetUp in place of
-  // HostFixture::SetUp: init-site wants a folder that does not exist yet.
+  // HostFixture::SetUp, which would leave files in site_: init-site lays
+  // out only a new or empty folder.
   void LayOutSite(const std::string& password, const std::string& admin_user = "admin") {
     InstallComponent();
     password_ = password;
