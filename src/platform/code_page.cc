@@ -88,9 +88,7 @@ std::atomic<int> ansi_code_page{kGbk};
 
 int AnsiCodePage() { return ansi_code_page.load(std::memory_order_relaxed); }
 
-void SetAnsiCodePage(int code_page) {
-  ansi_code_page.store(code_page, std::memory_order_relaxed);
-}
+void SetAnsiCodePage(int code_page) { ansi_code_page.store(code_page, std::memory_order_relaxed); }
 
 bool IsSupported(int code_page) { return IconvName(code_page) != nullptr; }
 

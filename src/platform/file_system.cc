@@ -119,8 +119,8 @@ std::string TextStream::ReadAll() {
 std::string TextStream::ReadLine() {
   CheckOpen(false);
   const size_t end = text_.find('\n', read_pos_);
-  std::string line = text_.substr(read_pos_, end == std::string::npos ? std::string::npos
-                                                                      : end - read_pos_);
+  std::string line =
+      text_.substr(read_pos_, end == std::string::npos ? std::string::npos : end - read_pos_);
   read_pos_ = end == std::string::npos ? text_.size() : end + 1;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
@@ -168,7 +168,7 @@ Variant TextStream::Invoke(std::string_view name, std::span<Variant> args) {
 }
 
 std::shared_ptr<TextStream> FileSystemObject::OpenTextFile(std::string_view path_in, int mode,
-                                                          bool create, int format) {
+                                                           bool create, int format) {
   const std::string path(path_in);
   if (mode != kForReading && mode != kForWriting && mode != kForAppending) {
     RaiseRuntime(kErrInvalidCall);
@@ -183,7 +183,7 @@ std::shared_ptr<TextStream> FileSystemObject::OpenTextFile(std::string_view path
 }
 
 std::shared_ptr<TextStream> FileSystemObject::CreateTextFile(std::string_view path_in,
-                                                            bool overwrite, bool unicode) {
+                                                             bool overwrite, bool unicode) {
   const std::string path(path_in);
   if (!IsFolder(FolderOf(path))) Raise(kErrPathNotFound, "Path not found", path);
   if (IsFolder(path)) Raise(kErrPermissionDenied, "Permission denied", path);

@@ -23,7 +23,7 @@ namespace brisvane::fso {
 inline constexpr int kForReading = 1;
 inline constexpr int kForWriting = 2;
 inline constexpr int kForAppending = 8;
-inline constexpr int kFormatAnsi = 0;     // TristateFalse
+inline constexpr int kFormatAnsi = 0;      // TristateFalse
 inline constexpr int kFormatUnicode = -1;  // TristateTrue: UTF-16LE
 
 class TextStream : public Object {

@@ -35,9 +35,9 @@ constexpr long kEpochOffset = 25569;  // 1970-01-01 as a day serial
 }  // namespace
 
 DateValue DateFromCivil(const CivilTime& t) {
-  const long days = DaysFromCivil(t.year, static_cast<unsigned>(t.month),
-                                  static_cast<unsigned>(t.day)) +
-                    kEpochOffset;
+  const long days =
+      DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) +
+      kEpochOffset;
   const double frac = (t.hour * 3600.0 + t.minute * 60.0 + t.second) / 86400.0;
   // Serials before 1899-12-30 keep the time as a positive fraction of a
   // negative day number, as the classic representation does.
@@ -91,8 +91,8 @@ namespace {
 bool ReadInt(std::string_view s, size_t* pos, int max_digits, int* out) {
   size_t start = *pos;
   int v = 0;
-  while (*pos < s.size() && *pos - start < static_cast<size_t>(max_digits) &&
-         s[*pos] >= '0' && s[*pos] <= '9') {
+  while (*pos < s.size() && *pos - start < static_cast<size_t>(max_digits) && s[*pos] >= '0' &&
+         s[*pos] <= '9') {
     v = v * 10 + (s[*pos] - '0');
     ++*pos;
   }

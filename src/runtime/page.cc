@@ -83,8 +83,7 @@ void Page::RunBlock(int n, std::span<Variant> args) {
   if (!spec.takes_arguments && !args.empty()) RaiseRuntime(kErrWrongArgCount);
   // Keep the object alive for the whole call, whatever the block releases.
   auto self = std::static_pointer_cast<Page>(shared_from_this());
-  RunTrapped(Label("InitFunction" + std::to_string(n)),
-             [&] { spec.fn(*this, spec, args); });
+  RunTrapped(Label("InitFunction" + std::to_string(n)), [&] { spec.fn(*this, spec, args); });
 }
 
 Variant Page::Call(std::string_view name, std::span<Variant> args) {
@@ -120,7 +119,9 @@ void Page::LetProperty(std::string_view name, const Variant& value) {
   Prop(name) = value.IsObject() ? ValueOf(value) : value;
 }
 
-void Page::SetProperty(std::string_view name, const ObjectRef& value) { Prop(name) = Variant(value); }
+void Page::SetProperty(std::string_view name, const ObjectRef& value) {
+  Prop(name) = Variant(value);
+}
 
 void LogTrapped(const std::string& label, const std::exception& e) {
   const auto* script = dynamic_cast<const ScriptError*>(&e);

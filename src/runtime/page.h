@@ -37,9 +37,9 @@ struct BlockSpec {
 
 struct ProcSpec {
   std::string_view name;
-  ProcFn fn = nullptr;       // nullptr: not part of the page yet (absent)
-  std::string_view label;    // the name in the error label, when it differs
-  bool is_private = false;   // callable by the page's own code only
+  ProcFn fn = nullptr;      // nullptr: not part of the page yet (absent)
+  std::string_view label;   // the name in the error label, when it differs
+  bool is_private = false;  // callable by the page's own code only
 };
 
 struct PageClass {
@@ -50,8 +50,8 @@ struct PageClass {
   std::vector<ProcSpec> procedures;
   bool md5_tables = false;
 
-  std::string ClassName() const;  // "Class5"
-  std::string ProgId() const;     // "Brisvane.Class5"
+  std::string ClassName() const;                   // "Class5"
+  std::string ProgId() const;                      // "Brisvane.Class5"
   int PropertyIndex(std::string_view name) const;  // -1 when absent
   const ProcSpec* FindProcedure(std::string_view name) const;
 };

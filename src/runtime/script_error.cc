@@ -4,18 +4,28 @@ namespace brisvane {
 
 const char* RuntimeErrorText(int32_t number) {
   switch (number) {
-    case kErrInvalidCall: return "Invalid procedure call or argument";
-    case kErrOverflow: return "Overflow";
-    case kErrSubscript: return "Subscript out of range";
-    case kErrDivisionByZero: return "Division by zero";
-    case kErrTypeMismatch: return "Type mismatch";
-    case kErrInvalidNull: return "Invalid use of Null";
-    case kErrObjectRequired: return "Object required";
-    case kErrNoMember: return "Object doesn't support this property or method";
-    case kErrCannotCreate: return "ActiveX component can't create object";
+    case kErrInvalidCall:
+      return "Invalid procedure call or argument";
+    case kErrOverflow:
+      return "Overflow";
+    case kErrSubscript:
+      return "Subscript out of range";
+    case kErrDivisionByZero:
+      return "Division by zero";
+    case kErrTypeMismatch:
+      return "Type mismatch";
+    case kErrInvalidNull:
+      return "Invalid use of Null";
+    case kErrObjectRequired:
+      return "Object required";
+    case kErrNoMember:
+      return "Object doesn't support this property or method";
+    case kErrCannotCreate:
+      return "ActiveX component can't create object";
     case kErrWrongArgCount:
       return "Wrong number of arguments or invalid property assignment";
-    default: return "";
+    default:
+      return "";
   }
 }
 

@@ -21,7 +21,8 @@ inline constexpr int32_t kErrInvalidNull = 94;      // "Invalid use of Null"
 inline constexpr int32_t kErrObjectRequired = 424;  // "Object required"
 inline constexpr int32_t kErrNoMember = 438;  // "Object doesn't support this property or method"
 inline constexpr int32_t kErrCannotCreate = 429;  // "ActiveX component can't create object"
-inline constexpr int32_t kErrWrongArgCount = 450;  // "Wrong number of arguments or invalid property assignment"
+inline constexpr int32_t kErrWrongArgCount =
+    450;  // "Wrong number of arguments or invalid property assignment"
 // A failure reported by a platform object or a library (database, file,
 // code page, HTTP client); the description is the library's own.
 inline constexpr int32_t kErrPlatform = -2147467259;  // 0x80004005

@@ -38,7 +38,9 @@ size_t ByteOffset(std::string_view s, size_t chars) {
   return pos;
 }
 
-std::string Left(std::string_view s, size_t n) { return std::string(s.substr(0, ByteOffset(s, n))); }
+std::string Left(std::string_view s, size_t n) {
+  return std::string(s.substr(0, ByteOffset(s, n)));
+}
 
 std::string Right(std::string_view s, size_t n) {
   const size_t len = Len(s);
@@ -62,9 +64,12 @@ char32_t DecodeAt(std::string_view s, size_t* pos) {
   const size_t expect = SequenceLength(p[0]);
   if (n != expect) return 0xFFFD;
   switch (n) {
-    case 1: return p[0] < 0x80 ? p[0] : 0xFFFD;
-    case 2: return ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-    case 3: return ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+    case 1:
+      return p[0] < 0x80 ? p[0] : 0xFFFD;
+    case 2:
+      return ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+    case 3:
+      return ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
     default:
       return ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) |
              (p[3] & 0x3Fu);
@@ -106,8 +111,8 @@ std::string MapCase(std::string_view s, bool upper) {
     } else if (cp == 0xFFFD) {
       out.append(s.substr(start, pos - start));
     } else {
-      const wint_t mapped = upper ? std::towupper(static_cast<wint_t>(cp))
-                                  : std::towlower(static_cast<wint_t>(cp));
+      const wint_t mapped =
+          upper ? std::towupper(static_cast<wint_t>(cp)) : std::towlower(static_cast<wint_t>(cp));
       AppendUtf8(&out, static_cast<char32_t>(mapped));
     }
   }

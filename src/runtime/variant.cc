@@ -47,16 +47,26 @@ Variant Variant::Array(size_t upper) {
 
 VarType Variant::type() const {
   switch (value_.index()) {
-    case 0: return VarType::kEmpty;
-    case 1: return VarType::kNull;
-    case 2: return VarType::kInteger;
-    case 3: return VarType::kLong;
-    case 4: return VarType::kDouble;
-    case 5: return VarType::kDate;
-    case 6: return VarType::kString;
-    case 7: return VarType::kBoolean;
-    case 8: return VarType::kObject;
-    default: return VarType::kArray;
+    case 0:
+      return VarType::kEmpty;
+    case 1:
+      return VarType::kNull;
+    case 2:
+      return VarType::kInteger;
+    case 3:
+      return VarType::kLong;
+    case 4:
+      return VarType::kDouble;
+    case 5:
+      return VarType::kDate;
+    case 6:
+      return VarType::kString;
+    case 7:
+      return VarType::kBoolean;
+    case 8:
+      return VarType::kObject;
+    default:
+      return VarType::kArray;
   }
 }
 
@@ -65,14 +75,16 @@ bool Variant::IsNumber() const {
     case VarType::kInteger:
     case VarType::kLong:
     case VarType::kDouble:
-    case VarType::kBoolean: return true;
-    default: return false;
+    case VarType::kBoolean:
+      return true;
+    default:
+      return false;
   }
 }
 
 const char* Variant::TypeName() const {
-  static const char* const kNames[] = {"Empty",  "Null",   "Integer", "Long",   "Double",
-                                       "Date",   "String", "Boolean", "Object", "Variant()"};
+  static const char* const kNames[] = {"Empty", "Null",   "Integer", "Long",   "Double",
+                                       "Date",  "String", "Boolean", "Object", "Variant()"};
   return kNames[value_.index()];
 }
 
@@ -181,9 +193,12 @@ bool IsNumeric(const Variant& in) {
     case VarType::kInteger:
     case VarType::kLong:
     case VarType::kDouble:
-    case VarType::kBoolean: return true;
-    case VarType::kString: return IsNumericText(v.AsString());
-    default: return false;
+    case VarType::kBoolean:
+      return true;
+    case VarType::kString:
+      return IsNumericText(v.AsString());
+    default:
+      return false;
   }
 }
 
@@ -194,34 +209,51 @@ bool IsBlank(const Variant& v) {
 std::string CStr(const Variant& in) {
   const Variant v = ValueOf(in);
   switch (v.type()) {
-    case VarType::kEmpty: return std::string();
-    case VarType::kNull: RaiseRuntime(kErrInvalidNull);
-    case VarType::kInteger: return std::to_string(v.AsInteger());
-    case VarType::kLong: return std::to_string(v.AsLong());
-    case VarType::kDouble: return NumberText(v.AsDouble());
-    case VarType::kDate: return DateText(v.AsDate());
-    case VarType::kString: return v.AsString();
-    case VarType::kBoolean: return v.AsBoolean() ? "True" : "False";
-    default: RaiseRuntime(kErrTypeMismatch);
+    case VarType::kEmpty:
+      return std::string();
+    case VarType::kNull:
+      RaiseRuntime(kErrInvalidNull);
+    case VarType::kInteger:
+      return std::to_string(v.AsInteger());
+    case VarType::kLong:
+      return std::to_string(v.AsLong());
+    case VarType::kDouble:
+      return NumberText(v.AsDouble());
+    case VarType::kDate:
+      return DateText(v.AsDate());
+    case VarType::kString:
+      return v.AsString();
+    case VarType::kBoolean:
+      return v.AsBoolean() ? "True" : "False";
+    default:
+      RaiseRuntime(kErrTypeMismatch);
   }
 }
 
 double CDbl(const Variant& in) {
   const Variant v = ValueOf(in);
   switch (v.type()) {
-    case VarType::kEmpty: return 0;
-    case VarType::kNull: RaiseRuntime(kErrInvalidNull);
-    case VarType::kInteger: return v.AsInteger();
-    case VarType::kLong: return v.AsLong();
-    case VarType::kDouble: return v.AsDouble();
-    case VarType::kDate: return v.AsDate().serial;
-    case VarType::kBoolean: return v.AsBoolean() ? -1 : 0;
+    case VarType::kEmpty:
+      return 0;
+    case VarType::kNull:
+      RaiseRuntime(kErrInvalidNull);
+    case VarType::kInteger:
+      return v.AsInteger();
+    case VarType::kLong:
+      return v.AsLong();
+    case VarType::kDouble:
+      return v.AsDouble();
+    case VarType::kDate:
+      return v.AsDate().serial;
+    case VarType::kBoolean:
+      return v.AsBoolean() ? -1 : 0;
     case VarType::kString: {
       double d;
       if (!ParseNumber(v.AsString(), &d)) RaiseRuntime(kErrTypeMismatch);
       return d;
     }
-    default: RaiseRuntime(kErrTypeMismatch);
+    default:
+      RaiseRuntime(kErrTypeMismatch);
   }
 }
 
@@ -252,22 +284,26 @@ int16_t CInt(const Variant& v) {
 bool CBool(const Variant& in) {
   const Variant v = ValueOf(in);
   switch (v.type()) {
-    case VarType::kBoolean: return v.AsBoolean();
+    case VarType::kBoolean:
+      return v.AsBoolean();
     case VarType::kString: {
       const std::string& s = v.AsString();
       if (NamesEqual(s, "true")) return true;
       if (NamesEqual(s, "false")) return false;
       return CDbl(v) != 0;
     }
-    default: return CDbl(v) != 0;
+    default:
+      return CDbl(v) != 0;
   }
 }
 
 DateValue CDate(const Variant& in) {
   const Variant v = ValueOf(in);
   switch (v.type()) {
-    case VarType::kDate: return v.AsDate();
-    case VarType::kNull: RaiseRuntime(kErrInvalidNull);
+    case VarType::kDate:
+      return v.AsDate();
+    case VarType::kNull:
+      RaiseRuntime(kErrInvalidNull);
     case VarType::kString: {
       DateValue d;
       if (ParseDateText(v.AsString(), &d)) return d;
@@ -275,7 +311,8 @@ DateValue CDate(const Variant& in) {
       if (ParseNumber(v.AsString(), &n)) return DateValue{n};
       RaiseRuntime(kErrTypeMismatch);
     }
-    default: return DateValue{CDbl(v)};
+    default:
+      return DateValue{CDbl(v)};
   }
 }
 

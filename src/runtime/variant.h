@@ -89,7 +89,7 @@ class Variant {
   const std::string& AsString() const;
   bool AsBoolean() const;
   const ObjectRef& AsObject() const;  // Object required when not an object
-  std::vector<Variant>& Items();       // Type mismatch when not an array
+  std::vector<Variant>& Items();      // Type mismatch when not an array
   const std::vector<Variant>& Items() const;
   // Element of an array (Subscript out of range outside it).
   Variant& operator[](size_t index);

@@ -60,7 +60,9 @@ TEST_F(FileSystemTest, WritesOnlyAtCloseAndReplacesWhole) {
 
 TEST_F(FileSystemTest, CharactersTheCodePageLacksBecomeQuestionMarks) {
   auto stream = fs_.CreateTextFile(Path("x.txt"));
-  stream->Write("a\xF0\x9F\x98\x80" "b");  // an emoji has no GBK form
+  stream->Write(
+      "a\xF0\x9F\x98\x80"
+      "b");  // an emoji has no GBK form
   stream->Close();
   EXPECT_EQ(Slurp(Path("x.txt")), "a?b");
 }

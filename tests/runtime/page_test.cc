@@ -60,12 +60,9 @@ PageClass TestClass(int number, std::string page) {
   c.number = number;
   c.page = std::move(page);
   c.properties = {"alpha", "Beta"};
-  c.blocks = {BlockSpec{&CopyArgs, {}, true},
-              BlockSpec{&WriteHello, "hello;"},
-              BlockSpec{&FailPlainly},
-              BlockSpec{&CallsFailingProcedure},
-              BlockSpec{&CallsEndingProcedure},
-              BlockSpec{nullptr}};
+  c.blocks = {BlockSpec{&CopyArgs, {}, true},   BlockSpec{&WriteHello, "hello;"},
+              BlockSpec{&FailPlainly},          BlockSpec{&CallsFailingProcedure},
+              BlockSpec{&CallsEndingProcedure}, BlockSpec{nullptr}};
   c.procedures = {ProcSpec{"broken", &Broken, "Broken"}, ProcSpec{"ender", &Ender},
                   ProcSpec{"Doubles", &Doubles}, ProcSpec{"secret", &Doubles, {}, true},
                   ProcSpec{"later", nullptr}};
@@ -108,8 +105,7 @@ TEST_F(PageTest, ReleasingTheOlderOfTwoPagesUnbindsTheThread) {
   EXPECT_EQ(host_.response->body, "");
   const auto lines = dir_.LogLines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("    \\admin\\b.asp, InitFunction2: Object required"),
-            std::string::npos);
+  EXPECT_NE(lines[0].find("    \\admin\\b.asp, InitFunction2: Object required"), std::string::npos);
   // A further creation binds again.
   auto c = Page::Create(a_class_);
   b->RunBlock(2, {});

@@ -49,10 +49,10 @@ TEST(VariantTest, NumericTest) {
     const char* text;
     bool numeric;
   } cases[] = {
-      {"12", true},   {" 12 ", true},  {"-3", true},   {"+3", true},    {"1.5", true},
-      {".5", true},   {"5.", true},    {"1e3", true},  {"1E-3", true},  {"  -1.5e+2  ", true},
-      {"", false},    {" ", false},    {"abc", false}, {"12a", false},  {"1 2", false},
-      {"1e", false},  {"--1", false},  {".", false},   {"0x1F", false}, {"1,000", false},
+      {"12", true},     {" 12 ", true}, {"-3", true},   {"+3", true},    {"1.5", true},
+      {".5", true},     {"5.", true},   {"1e3", true},  {"1E-3", true},  {"  -1.5e+2  ", true},
+      {"", false},      {" ", false},   {"abc", false}, {"12a", false},  {"1 2", false},
+      {"1e", false},    {"--1", false}, {".", false},   {"0x1F", false}, {"1,000", false},
       {"1e999", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsNumericText(c.text), c.numeric) << c.text;
@@ -85,7 +85,7 @@ TEST(VariantTest, WholeNumbersRoundHalfToEven) {
 }
 
 TEST(VariantTest, Comparisons) {
-  EXPECT_EQ(CompareText(Variant("10"), Variant("9")), -1);  // as texts
+  EXPECT_EQ(CompareText(Variant("10"), Variant("9")), -1);   // as texts
   EXPECT_EQ(CompareNumber(Variant("10"), Variant("9")), 1);  // as numbers
   EXPECT_EQ(CompareText(Variant(7), Variant("7")), 0);
   EXPECT_EQ(CompareNumber(Variant(" 7 "), Variant(7.0)), 0);

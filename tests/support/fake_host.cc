@@ -111,8 +111,8 @@ std::string FakeServer::MapPath(std::string_view path_in) const {
   }
   fs::path root = fs::path(site_root_).lexically_normal();
   fs::path base = (!path.empty() && path[0] == '/') ? root : root / page_folder_;
-  fs::path mapped = (base / fs::path(path.empty() || path[0] != '/' ? path : path.substr(1)))
-                        .lexically_normal();
+  fs::path mapped =
+      (base / fs::path(path.empty() || path[0] != '/' ? path : path.substr(1))).lexically_normal();
   std::string m = mapped.string();
   std::string r = root.string();
   while (m.size() > 1 && m.back() == '/') m.pop_back();

@@ -98,9 +98,7 @@ class FakeSession : public Session {
 class FakeServer : public Server {
  public:
   FakeServer(std::string site_root, std::string page_folder, const FakeSession* session)
-      : site_root_(std::move(site_root)),
-        page_folder_(std::move(page_folder)),
-        session_(session) {}
+      : site_root_(std::move(site_root)), page_folder_(std::move(page_folder)), session_(session) {}
   std::string MapPath(std::string_view path) const override;
   ObjectRef CreateObject(std::string_view prog_id) override;
   std::string URLEncode(std::string_view text) const override;
