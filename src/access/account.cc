@@ -1,9 +1,9 @@
 // admin_ok.asp: stores the posted name and the digest of the posted password
 // in the logged-in administrator's record.
 #include "access/access_pages.h"
-#include "access/records.h"
 #include "runtime/answers.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::access {
 namespace {
@@ -18,17 +18,17 @@ Variant CleanedFormField(Page& page, std::string_view name) {
 void ChangeAccount(Page& page, const BlockSpec&, std::span<Variant>) {
   page.Prop("password") = CleanedFormField(page, "password");
   const Variant administrator = global::HostSession().Get(AdministratorKey(page));
-  OpenRecordset(page, "select * from admin where username=?", {administrator}, kKeysetCursor,
-                kOptimisticLock);
+  OpenRecordset(page, "rs", "select * from admin where username=?", kKeysetCursor, kOptimisticLock,
+                {administrator});
   if (NoRecord(page)) {
     CloseAndDrop(page, "rs");
     CloseAndDrop(page, "conn");
     global::HostResponse().Write(kRecordMissingAlert);
     EndResponse();
   }
-  StoreField(page, "username", CleanedFormField(page, "username"));
-  StoreField(page, "password", page.Call("MD5", page.Prop("password")));
-  UpdateRecord(page);
+  RecordsetOf(page).SetValue("username", CleanedFormField(page, "username"));
+  RecordsetOf(page).SetValue("password", page.Call("MD5", page.Prop("password")));
+  RecordsetOf(page).Update();
   CloseAndDrop(page, "rs");
   CloseAndDrop(page, "conn");
   global::HostResponse().Write(AlertAndGo(kChangedMessage, "admin.asp"));

@@ -1,10 +1,10 @@
 // login.asp: checks the login form against table admin, opens the
 // administrator's session and records the login.
 #include "access/access_pages.h"
-#include "access/records.h"
 #include "runtime/date_time.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::access {
 namespace {
@@ -44,7 +44,7 @@ std::string CleanedField(Page& page, std::string_view name) {
 
 bool PasswordMatches(Page& page) {
   const Variant digest = page.Call("MD5", page.Prop("password"));
-  const Variant stored = FieldValue(page, "password");
+  const Variant stored = RecordsetOf(page).Value("password");
   return stored.IsString() && !stored.AsString().empty() && digest.IsString() &&
          stored.AsString() == digest.AsString();
 }
@@ -69,10 +69,10 @@ void OpenSession(Page& page) {
   // A session id that someone else may have known before the login must
   // not carry the administrator's rights.
   session.RenewId();
-  page.Prop("id") = FieldValue(page, "id");
-  session.Set(AdministratorKey(page), FieldValue(page, "username"));
-  session.Set("login_ip", FieldValue(page, "login_ip"));
-  session.Set("login_time", FieldValue(page, "login_time"));
+  page.Prop("id") = RecordsetOf(page).Value("id");
+  session.Set(AdministratorKey(page), RecordsetOf(page).Value("username"));
+  session.Set("login_ip", RecordsetOf(page).Value("login_ip"));
+  session.Set("login_time", RecordsetOf(page).Value("login_time"));
   CloseAndDrop(page, "rs");
 }
 
@@ -88,8 +88,9 @@ void LoginBlock(Page& page, const BlockSpec&, std::span<Variant>) {
   CheckLoginForm(page);
   // The cleaning removed every apostrophe, so the name cannot leave its
   // quotes; the engine compares it without regard to letter case.
-  OpenRecordset(page, "select * from admin where username='" + CStr(page.Prop("username")) + "'",
-                {}, kKeysetCursor, kReadOnlyLock);
+  OpenRecordset(page, "rs",
+                "select * from admin where username='" + CStr(page.Prop("username")) + "'",
+                kKeysetCursor, kReadOnlyLock);
   if (NoRecord(page)) Refuse(page, kWrongNameAlert);
   if (!PasswordMatches(page)) Refuse(page, kWrongPasswordAlert);
   OpenSession(page);

@@ -36,10 +36,10 @@ const RuleField* FieldOf(const RuleKind& kind, std::string_view column) {
 // The value a control shows: the stored text, the doubled fields with their
 // quotes undoubled, HTML-encoded; Null shows as empty.
 std::string ShownValue(Page& page, const RuleKind& kind, std::string_view column) {
-  Variant value = ValueOf(Rules(page).Value(column));
+  Variant value = ValueOf(RecordsetOf(page).Value(column));
   const RuleField* field = FieldOf(kind, column);
   if (field && field->stored != Stored::kAsTyped) value = page.Call("filtration", value);
-  return HtmlEncode(TextOrNothing(value));
+  return HtmlEncode(FieldText(value));
 }
 
 std::string Attribute(std::string_view name, std::string_view value) {
@@ -60,7 +60,7 @@ std::string CharsetSelect(const std::string& stored) {
 
 std::string ControlHtml(Page& page, const RuleKind& kind, const FormRow& row) {
   if (row.control == Control::kCharsetSelect) {
-    return CharsetSelect(TextOrNothing(Rules(page).Value(row.column)));
+    return CharsetSelect(FieldText(RecordsetOf(page).Value(row.column)));
   }
   const std::string shown = ShownValue(page, kind, row.column);
   if (row.control == Control::kTextArea) {
@@ -123,7 +123,7 @@ void Form(PageWriter& out, Page& page, const RuleKind& kind, const FormText& for
       "    <td><input type=\"submit\" name=\"Submit\" value=\"确定\"> "
       "<input type=\"reset\" name=\"Reset\" value=\"重写\">"
       "<input type=\"hidden\" name=\"id\" id=\"id\" value=\"" +
-      HtmlEncode(TextOrNothing(page.Prop("id"))) + "\"></td>");
+      HtmlEncode(FieldText(page.Prop("id"))) + "\"></td>");
   out.Line("  </tr>");
   out.Line("</table>");
   out.Line("</form>");

@@ -41,7 +41,7 @@ std::string CurrentBlock(Page& page, const RuleKind& kind, ado::Recordset& rs) {
   std::vector<Variant> values;
   for (const RuleField& field : kind.fields) {
     values.push_back(rs.Value(field.column));
-    if (!FitsAnsiCodePage(TextOrNothing(values.back()))) {
+    if (!FitsAnsiCodePage(FieldText(values.back()))) {
       LogError(page.Label("InitFunction3") + "rule " + id + " left out of " +
                std::string(kind.include_file) + ": its " + std::string(field.column) +
                " holds characters the code page cannot hold");

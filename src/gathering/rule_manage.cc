@@ -35,10 +35,10 @@ std::string Link(std::string_view href, std::string_view id, std::string_view la
 }
 
 std::string RuleRow(Page& page, const RuleKind& kind) {
-  const std::string id = TextOrNothing(page.Prop("id"));
+  const std::string id = FieldText(page.Prop("id"));
   std::string row = "            <tr>\r\n";
-  row += Cell(kCell, HtmlEncode(TextOrNothing(page.Prop("web"))));
-  if (kind.has_range) row += Cell(kCentredCell, HtmlEncode(TextOrNothing(page.Prop("range"))));
+  row += Cell(kCell, HtmlEncode(FieldText(page.Prop("web"))));
+  if (kind.has_range) row += Cell(kCentredCell, HtmlEncode(FieldText(page.Prop("range"))));
   std::string test = "<span style=\"cursor:hand;\" onClick=\"window.open ('";
   test.append(kind.verify_page);
   test += ".asp?id=" + id + "','";
@@ -84,8 +84,7 @@ void DeleteRule(Page& page, const RuleKind& kind) {
     CloseAndDrop(page, "conn");
     RefuseIllegalId();
   }
-  ObjectAs<ado::Connection>(page.Prop("conn"))
-      ->Execute("delete from " + std::string(kind.table) + " where id=" + CStr(id));
+  ExecuteStatement(page, "delete from " + std::string(kind.table) + " where id=" + CStr(id));
   CloseAndDrop(page, "conn");
   global::HostResponse().Write(AlertAndGo(kDeletedMessage, kind.manage_page));
 }

@@ -37,10 +37,4 @@ void WriteProgress(const std::string& current, const std::string& last) {
   Write("还乘余 " + NumberText(waiting) + " 页等待处理...");
 }
 
-void CloseConnection(Page& page) {
-  Variant& conn = page.Prop("conn");
-  ObjectAs<Object>(conn)->Invoke("Close", {});
-  conn = Variant::Nothing();
-}
-
 }  // namespace brisvane::gathering

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "runtime/page.h"
+#include "runtime/page_db.h"
 #include "runtime/variant.h"
 
 namespace brisvane::gathering {
@@ -41,9 +42,6 @@ std::string AddressValue(std::string_view value);
 
 // "Running page N" and the pages or ids still waiting.
 void WriteProgress(const std::string& current, const std::string& last);
-
-// Closes the page's connection and drops it.
-void CloseConnection(Page& page);
 
 }  // namespace brisvane::gathering
 

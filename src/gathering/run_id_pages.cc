@@ -67,8 +67,7 @@ void RecordRange(Page& page) {
   const std::string last = PropText(page, "ID_End");
   const double first = CDbl(Variant(last)) - CDbl(ValueOf(page.Prop("DB_Num")));
   const std::vector<Variant> params = {Variant(NumberText(first) + " - " + last), page.Prop("id")};
-  ObjectAs<ado::Connection>(page.Prop("conn"))
-      ->Execute("update gather_id_web set range=? where id=?", params);
+  ExecuteStatement(page, "update gather_id_web set range=? where id=?", params);
 }
 
 void WriteNoData(const std::string& id) { Write("<br>第 " + HtmlEncode(id) + " 页找不到相关数据"); }
@@ -117,7 +116,7 @@ void IdRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
     Write(GatherCompleteAlert("gather_id_db.asp", AddressValue(PropText(page, "id"))));
   }
   if (position == RunPosition::kBeyond) {
-    CloseConnection(page);
+    CloseAndDrop(page, "conn");
     return;
   }
   WriteProgress(current, PropText(page, "ID_End"));
@@ -130,7 +129,7 @@ void IdRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
     WriteNoData(current);
   }
   ForgetId(page);
-  CloseConnection(page);
+  CloseAndDrop(page, "conn");
   if (position == RunPosition::kMore) Write(ChainingScript(page));
 }
 

@@ -103,7 +103,7 @@ void ListRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
     Write(GatherCompleteAlert("gather_list_db.asp", AddressValue(PropText(page, "id"))));
   }
   if (position == RunPosition::kBeyond) {
-    CloseConnection(page);
+    CloseAndDrop(page, "conn");
     return;
   }
   WriteProgress(current, PropText(page, "Page_End"));
@@ -112,7 +112,7 @@ void ListRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
   } else {
     Write("<br>第 " + HtmlEncode(current) + " 页找不到相关数据");
   }
-  CloseConnection(page);
+  CloseAndDrop(page, "conn");
   if (position == RunPosition::kMore) Write(ChainingScript(page));
 }
 

@@ -2,45 +2,31 @@
 // rule id; the page shows the rule's site name above the host page's start
 // form.
 #include <string>
-#include <vector>
 
 #include "gathering/run_common.h"
 #include "gathering/run_pages.h"
 #include "runtime/answers.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::gathering {
 namespace {
-
-constexpr int32_t kKeyset = 1;
-constexpr int32_t kReadOnly = 1;
-
-void CloseRecordset(Page& page) {
-  ObjectAs<Object>(page.Prop("rs"))->Invoke("Close", {});
-  page.Prop("rs") = Variant::Nothing();
-}
 
 void ReadRuleName(Page& page, std::string_view table) {
   const std::string id = QueryText("id");
   page.Prop("id") = Variant(id);
   if (!PassesIdTest(page.Prop("id"))) {
-    CloseConnection(page);
+    CloseAndDrop(page, "conn");
     RefuseIllegalId();
   }
-  page.Prop("rs") = Variant(global::HostServer().CreateObject("ADODB.Recordset"));
   // The id passed the id test: it can make the statement fail, not change it.
-  std::vector<Variant> open = {
-      Variant("select id,web from " + std::string(table) + " where id=" + id), page.Prop("conn"),
-      Variant(kKeyset), Variant(kReadOnly)};
-  ObjectRef rs = ObjectAs<Object>(page.Prop("rs"));
-  rs->Invoke("Open", open);
-  const bool found = !(CBool(rs->GetProperty("EOF")) && CBool(rs->GetProperty("BOF")));
-  if (found) {
-    Variant field("web");
-    page.Prop("web") = ValueOf(rs->Invoke("Fields", std::span(&field, 1)));
-  }
-  CloseRecordset(page);
-  CloseConnection(page);
+  ado::Recordset& rs =
+      OpenRecordset(page, "rs", "select id,web from " + std::string(table) + " where id=" + id,
+                    kKeysetCursor, kReadOnlyLock);
+  const bool found = !HasNoRows(rs);
+  if (found) page.Prop("web") = rs.Value("web");
+  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, "conn");
   if (found) return;
   Write(kRecordMissingAlert);
   EndResponse();

@@ -56,7 +56,7 @@ void WriteRowsOfThree(Page& page, ado::Recordset& rs, GridCells cells, EntryWrit
 void WriteFirstLevelList(Page& page, EntryWriter entry) {
   ado::Recordset& rs =
       OpenInto(page, "rs", "select * from sort where sort_id=0", ado::kLockReadOnly);
-  if (!NoRow(rs)) WriteRowsOfThree(page, rs, GridCells::kFirstLevel, entry);
+  if (!HasNoRows(rs)) WriteRowsOfThree(page, rs, GridCells::kFirstLevel, entry);
   CloseAndDrop(page, "rs");
   CloseAndDrop(page, "conn");
 }
@@ -82,7 +82,7 @@ void WriteGroupedList(Page& page, EntryWriter entry) {
                  "select * from sort where sort_id=" + parent +
                      " and alphabetical_id=" + FieldText(letters, "id") + " order by sort",
                  ado::kLockReadOnly);
-    if (!NoRow(children)) WriteRowsOfThree(page, children, GridCells::kSecondLevel, entry);
+    if (!HasNoRows(children)) WriteRowsOfThree(page, children, GridCells::kSecondLevel, entry);
     CloseAndDrop(page, "rs");
     global::HostResponse().Write("</td></tr>");
     letters.MoveNext();

@@ -31,7 +31,7 @@ void ReadChosenCategory(Page& page) {
 void PrependParent(Page& page) {
   ado::Recordset& rs =
       ExecuteInto(page, "rs", "select * from sort where id=" + CStr(page.Prop("sort_id")));
-  if (!NoRow(rs)) {
+  if (!HasNoRows(rs)) {
     page.Prop("sort") = rs.Value("sort");
     page.Prop("locality") =
         Variant(" >> " + Html(FieldText(rs, "sort")) + CStr(page.Prop("locality")));

@@ -59,7 +59,7 @@ void Edit(Page& page, std::span<Variant>, Variant&) {
   const Variant alphabetical_id = CleanedFormValue(page, "alphabetical_id");
   const Variant sort_id = CleanedFormValue(page, "sort_id");
   auto rs = OpenRecords(page, "select * from sort where id=" + CStr(id), ado::kLockOptimistic);
-  if (NoRow(*rs)) {
+  if (HasNoRows(*rs)) {
     rs->Close();
     CloseAndDrop(page, "conn");
     global::HostApplication().Set("sort_db_count", Variant(""));

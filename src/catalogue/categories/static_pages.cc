@@ -59,7 +59,7 @@ std::string ReadRequestedCategory(Page& page) {
   }
   ado::Recordset& rs =
       ExecuteInto(page, "rs", "select id,sort from sort where id=" + CStr(page.Prop("id")));
-  if (NoRow(rs)) {
+  if (HasNoRows(rs)) {
     CloseAndDrop(page, "rs");
     CloseAndDrop(page, "conn");
     Write(kRecordMissingText);

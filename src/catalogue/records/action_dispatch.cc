@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "catalogue/records/page_db.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::catalogue::records {
 namespace {

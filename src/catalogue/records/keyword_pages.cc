@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "catalogue/records/action_dispatch.h"
-#include "catalogue/records/page_db.h"
 #include "catalogue/records/paged_listing.h"
 #include "catalogue/records/record_pages.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::catalogue::records {
 namespace {
@@ -92,7 +92,7 @@ std::string KeywordCell(const ado::Recordset& rs) {
 // showContent: at most ten rows of three keyword cells.
 void KeywordGrid(Page& page, std::span<Variant>, Variant&) {
   Response& response = global::HostResponse();
-  ado::Recordset& rs = PageRecordset(page);
+  ado::Recordset& rs = RecordsetOf(page);
   for (int row = 0; row < kGridRows; ++row) {
     response.Write("<table border=\"0\" align=\"center\" cellpadding=\"0\" cellspacing=\"0\"><tr>");
     for (int column = 0; column < kGridColumns; ++column) {

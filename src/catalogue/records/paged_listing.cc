@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "catalogue/records/page_db.h"
 #include "runtime/answers.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::catalogue::records {
 namespace {
@@ -64,7 +64,7 @@ void ShowPage(Page& page, int rows_per_page) {
   page.Prop("currentPage") = WholeNumber(current);
   const int64_t offset = (current - 1) * rows_per_page;
   if (current != 1 && static_cast<double>(offset) < total) {
-    PageRecordset(page).Move(static_cast<int32_t>(offset));
+    RecordsetOf(page).Move(static_cast<int32_t>(offset));
   } else if (current != 1) {
     page.Prop("currentPage") = Variant(int16_t{1});
   }
@@ -111,9 +111,8 @@ void PagedListing(Page& page, const ListingKind& kind) {
   TakePageNumber(page);
   const bool first_page = CLng(page.Prop("currentPage")) == 1;
   page.Prop("sql") = Variant(kind.list_sql(page, first_page));
-  OpenPageRecordset(page, "adodb.recordset", CStr(page.Prop("sql")), kKeysetCursor, kReadOnlyLock,
-                    params);
-  if (!HasNoRows(PageRecordset(page))) ShowPage(page, kind.rows_per_page);
+  OpenRecordset(page, "rs", CStr(page.Prop("sql")), kKeysetCursor, kReadOnlyLock, params);
+  if (!HasNoRows(RecordsetOf(page))) ShowPage(page, kind.rows_per_page);
   StoreReturnAddressOf(page, kind);
   page.Prop("Time2") = Variant(ClockSeconds());
   const double elapsed = CDbl(page.Prop("Time2")) - CDbl(page.Prop("Time1"));

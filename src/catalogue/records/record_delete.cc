@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "catalogue/records/action_dispatch.h"
-#include "catalogue/records/page_db.h"
 #include "catalogue/records/record_pages.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 #include "runtime/text.h"
 
 namespace brisvane::catalogue::records {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/records/page_db.h"
 #include "catalogue/records/record_pages.h"
 #include "runtime/answers.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 #include "runtime/text.h"
 
 namespace brisvane::catalogue::records {
@@ -34,7 +34,7 @@ void ReadContentAndUrl(Page& page) {
 // before its cleaning, the record address after it.
 void StoreFields(Page& page) {
   const RequestCollection& form = global::HostRequest().Form();
-  ado::Recordset& rs = PageRecordset(page);
+  ado::Recordset& rs = RecordsetOf(page);
   rs.SetValue("title", Cleaned(page, form.Item("title")));
   rs.SetValue("url", page.Prop("Url"));
   const Variant& content = page.Prop("Content");
@@ -65,11 +65,10 @@ void InsertRecord(Page& page, const BlockSpec&, std::span<Variant>) {
   auto found = FindAddress(page, "url");
   if (!found->Eof()) RefuseDuplicate(page, found);
   CloseAndDrop(found);
-  OpenPageRecordset(page, "adodb.recordset", "select * from db where id is null", kKeysetCursor,
-                    kOptimisticLock);
-  PageRecordset(page).AddNew();
+  OpenRecordset(page, "rs", "select * from db where id is null", kKeysetCursor, kOptimisticLock);
+  RecordsetOf(page).AddNew();
   StoreFields(page);
-  PageRecordset(page).Update();
+  RecordsetOf(page).Update();
   transaction.Commit();
   CloseAndDrop(page, "rs");
   CloseAndDrop(page, "conn");
@@ -92,16 +91,16 @@ void UpdateRecord(Page& page, const BlockSpec&, std::span<Variant>) {
   }
   CloseAndDrop(found);
   // The id passed the id test: it cannot change the statement.
-  OpenPageRecordset(page, "adodb.recordset", "select * from db where id=" + CStr(page.Prop("id")),
-                    kKeysetCursor, kOptimisticLock);
-  if (HasNoRows(PageRecordset(page))) {
+  OpenRecordset(page, "rs", "select * from db where id=" + CStr(page.Prop("id")), kKeysetCursor,
+                kOptimisticLock);
+  if (HasNoRows(RecordsetOf(page))) {
     CloseAndDrop(page, "rs");
     CloseAndDrop(page, "conn");
     global::HostResponse().Write(kRecordMissingAlert);
     EndResponse();
   }
   StoreFields(page);
-  PageRecordset(page).Update();
+  RecordsetOf(page).Update();
   transaction.Commit();
   CloseAndDrop(page, "rs");
   CloseAndDrop(page, "conn");

@@ -2,11 +2,11 @@
 // with the client check that db_edit_ok.asp relies on.
 #include <string>
 
-#include "catalogue/records/page_db.h"
 #include "catalogue/records/record_pages.h"
 #include "runtime/answers.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::catalogue::records {
 namespace {
@@ -93,9 +93,8 @@ void EditForm(Page& page, const BlockSpec&, std::span<Variant>) {
   }
   const std::string id = CStr(page.Prop("id"));
   // The id passed the id test: it cannot change the statement.
-  OpenPageRecordset(page, "ADODB.Recordset", "select * from db where id=" + id, kKeysetCursor,
-                    kReadOnlyLock);
-  if (HasNoRows(PageRecordset(page))) {
+  OpenRecordset(page, "rs", "select * from db where id=" + id, kKeysetCursor, kReadOnlyLock);
+  if (HasNoRows(RecordsetOf(page))) {
     CloseAndDrop(page, "rs");
     CloseAndDrop(page, "conn");
     global::HostResponse().Write(kRecordMissingAlert);
@@ -103,7 +102,7 @@ void EditForm(Page& page, const BlockSpec&, std::span<Variant>) {
   }
   std::string html(kHead);
   html += kCheckScript;
-  html += FormText(PageRecordset(page), id);
+  html += FormText(RecordsetOf(page), id);
   html += kTail;
   global::HostResponse().Write(html);
   CloseAndDrop(page, "rs");

@@ -3,12 +3,12 @@
 // each record as a short block with its edit and delete links.
 #include <string>
 
-#include "catalogue/records/page_db.h"
 #include "catalogue/records/paged_listing.h"
 #include "catalogue/records/record_pages.h"
 #include "runtime/answers.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::catalogue::records {
 namespace {
@@ -108,7 +108,7 @@ void WriteRecord(Response& response, const ado::Recordset& rs) {
 // showContent of both pages: at most 20 records from the current row.
 void RecordRows(Page& page, std::span<Variant>, Variant&) {
   Response& response = global::HostResponse();
-  ado::Recordset& rs = PageRecordset(page);
+  ado::Recordset& rs = RecordsetOf(page);
   for (int32_t i = 1; i <= kRowsPerPage; ++i) {
     page.Prop("I") = Variant(i);
     // A total carried by an old link can point past the rows left now.
