@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/site_path.h"
 #include "runtime/encoding.h"
 #include "runtime/error_log.h"
 #include "runtime/object_factory.h"
@@ -104,24 +105,9 @@ void FakeSession::Remove(std::string_view name) { values.erase(text::LCase(name)
 
 bool FakeSession::Has(std::string_view name) const { return values.count(text::LCase(name)) != 0; }
 
-std::string FakeServer::MapPath(std::string_view path_in) const {
-  std::string path(path_in);
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  fs::path root = fs::path(site_root_).lexically_normal();
-  fs::path base = (!path.empty() && path[0] == '/') ? root : root / page_folder_;
-  fs::path mapped =
-      (base / fs::path(path.empty() || path[0] != '/' ? path : path.substr(1))).lexically_normal();
-  std::string m = mapped.string();
-  std::string r = root.string();
-  while (m.size() > 1 && m.back() == '/') m.pop_back();
-  while (r.size() > 1 && r.back() == '/') r.pop_back();
-  if (m != r && m.rfind(r + "/", 0) != 0) {
-    RaisePlatform("The path parameter for the MapPath method must not leave the site folder.",
-                  "Server.MapPath");
-  }
-  return m;
+// The host's own mapping, so pages see the same paths in tests as served.
+std::string FakeServer::MapPath(std::string_view path) const {
+  return host::MapSitePath(site_root_, page_folder_, path);
 }
 
 ObjectRef FakeServer::CreateObject(std::string_view prog_id) {
