@@ -115,6 +115,7 @@ ObjectRef FakeServer::CreateObject(std::string_view prog_id) {
 }
 
 std::string FakeServer::URLEncode(std::string_view text) const {
+  if (response) return UrlEncode(text, response->CodePage());
   return UrlEncode(text, session_ ? session_->code_page : 936);
 }
 
@@ -153,6 +154,7 @@ void FakeHost::FillContext() {
   context->items["Session"] = session;
   context->items["Request"] = request;
   context->items["Response"] = response;
+  server->response = response.get();
 }
 
 std::unique_ptr<global::CallScope> FakeHost::Bind() const {

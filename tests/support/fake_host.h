@@ -106,6 +106,8 @@ class FakeServer : public Server {
   int32_t ScriptTimeout() const override { return script_timeout; }
 
   int32_t script_timeout = 90;
+  // The request's response, whose code page URLEncode uses as the host does.
+  const Response* response = nullptr;
 
  private:
   std::string site_root_;
