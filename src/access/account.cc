@@ -2,6 +2,7 @@
 // in the logged-in administrator's record.
 #include "access/access_pages.h"
 #include "runtime/answers.h"
+#include "runtime/cleaning.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
 
@@ -10,13 +11,8 @@ namespace {
 
 constexpr int kAccountClass = 13;
 
-Variant CleanedFormField(Page& page, std::string_view name) {
-  Variant value(global::HostRequest().Form().Item(name));
-  return page.Call("filtration", value);
-}
-
 void ChangeAccount(Page& page, const BlockSpec&, std::span<Variant>) {
-  page.Prop("password") = CleanedFormField(page, "password");
+  page.Prop("password") = CleanedFormValue(page, "password");
   const Variant administrator = global::HostSession().Get(AdministratorKey(page));
   OpenRecordset(page, "rs", "select * from admin where username=?", kKeysetCursor, kOptimisticLock,
                 {administrator});
@@ -26,7 +22,7 @@ void ChangeAccount(Page& page, const BlockSpec&, std::span<Variant>) {
     global::HostResponse().Write(kRecordMissingAlert);
     EndResponse();
   }
-  RecordsetOf(page).SetValue("username", CleanedFormField(page, "username"));
+  RecordsetOf(page).SetValue("username", CleanedFormValue(page, "username"));
   RecordsetOf(page).SetValue("password", page.Call("MD5", page.Prop("password")));
   RecordsetOf(page).Update();
   CloseAndDrop(page, "rs");

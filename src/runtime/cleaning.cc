@@ -1,5 +1,6 @@
 #include "runtime/cleaning.h"
 
+#include "runtime/global.h"
 #include "runtime/script_error.h"
 #include "runtime/text.h"
 
@@ -101,6 +102,11 @@ ProcFn FiltrationProcedure(Cleaning which) {
       return &FiltrationOf<Cleaning::kMarkup>;
   }
   return nullptr;
+}
+
+Variant CleanedFormValue(Page& page, std::string_view name) {
+  Variant value(global::HostRequest().Form().Item(name));
+  return page.Call("filtration", value);
 }
 
 }  // namespace brisvane

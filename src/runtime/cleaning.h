@@ -53,6 +53,9 @@ void RunFiltration(Cleaning which, std::span<Variant> args, Variant& result);
 // The procedure to put in a page's table row for its `filtration`.
 ProcFn FiltrationProcedure(Cleaning which);
 
+// A posted form value through the page's own `filtration`.
+Variant CleanedFormValue(Page& page, std::string_view name);
+
 }  // namespace brisvane
 
 #endif  // BRISVANE_RUNTIME_CLEANING_H_

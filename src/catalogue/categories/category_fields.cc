@@ -1,13 +1,6 @@
 #include "catalogue/categories/category_fields.h"
 
-#include "runtime/global.h"
-
 namespace brisvane::categories {
-
-Variant CleanedFormValue(Page& page, std::string_view name) {
-  Variant value(global::HostRequest().Form().Item(name));
-  return page.Call("filtration", value);
-}
 
 Variant ZeroWhenEmpty(const Variant& value) {
   if (value.IsEmpty() || (value.IsString() && value.AsString().empty())) return Variant("0");

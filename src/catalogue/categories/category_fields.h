@@ -6,13 +6,11 @@
 #include <string_view>
 
 #include "platform/ado.h"
+#include "runtime/cleaning.h"
 #include "runtime/page.h"
 #include "runtime/variant.h"
 
 namespace brisvane::categories {
-
-// `filtration` of the form field `name`.
-Variant CleanedFormValue(Page& page, std::string_view name);
 
 // "0" for a value that cleaned to nothing; the value otherwise.
 Variant ZeroWhenEmpty(const Variant& value);
