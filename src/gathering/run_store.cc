@@ -29,8 +29,6 @@ std::string StoredSourceUrl(Page& page, std::string_view source_url) {
 
 }  // namespace
 
-std::string WithoutHttp(std::string_view address) { return text::Replace(address, "http://", ""); }
-
 void Add(Page& page, std::span<Variant> args, Variant&) {
   if (args.size() != 4 && args.size() != 5) RaiseRuntime(kErrWrongArgCount);
   auto rs = OpenForWriting(page, "select * from db where id is null");

@@ -9,6 +9,7 @@
 
 #include "runtime/class_table.h"
 #include "runtime/page.h"
+#include "runtime/page_db.h"
 #include "runtime/variant.h"
 
 namespace brisvane::gathering {
@@ -38,9 +39,6 @@ bool StoreGatheredItem(Page& page, const GatheredItem& item);
 // Content) of the run pages.
 void Add(Page& page, std::span<Variant> args, Variant& result);
 void Edit(Page& page, std::span<Variant> args, Variant& result);
-
-// Every "http://" removed (exact case), as addresses are stored.
-std::string WithoutHttp(std::string_view address);
 
 }  // namespace brisvane::gathering
 

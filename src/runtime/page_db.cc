@@ -2,6 +2,7 @@
 
 #include "runtime/global.h"
 #include "runtime/object.h"
+#include "runtime/text.h"
 
 namespace brisvane {
 
@@ -68,5 +69,7 @@ std::string FieldText(const Variant& value) {
 std::string FieldText(const ado::Recordset& rs, std::string_view field) {
   return FieldText(rs.Value(field));
 }
+
+std::string WithoutHttp(std::string_view address) { return text::Replace(address, "http://", ""); }
 
 }  // namespace brisvane

@@ -58,6 +58,9 @@ void CloseAndDrop(std::shared_ptr<ado::Recordset>& rs);
 std::string FieldText(const Variant& value);
 std::string FieldText(const ado::Recordset& rs, std::string_view field);
 
+// An address as table `db` stores it: every "http://" removed (exact case).
+std::string WithoutHttp(std::string_view address);
+
 }  // namespace brisvane
 
 #endif  // BRISVANE_RUNTIME_PAGE_DB_H_

@@ -60,8 +60,7 @@ std::string PrefixPattern(std::string_view address) {
 // empty address would match every gathered record: the purge form refuses
 // it, and so does the page, since a purge cannot be undone.
 void PurgeBySource(Page& page, std::span<Variant>, Variant&) {
-  const std::string url =
-      text::Replace(global::HostRequest().QueryString().Item("url"), "http://", "");
+  const std::string url = WithoutHttp(global::HostRequest().QueryString().Item("url"));
   if (url.empty()) {
     CloseAndDrop(page, "conn");
     global::HostResponse().Write(AlertAndBack(kNoPurgeAddressMessage));

@@ -16,8 +16,6 @@ namespace {
 constexpr int kInsertClass = 39;  // db_add_ok.asp
 constexpr int kUpdateClass = 20;  // db_edit_ok.asp
 
-std::string WithoutHttp(std::string_view address) { return text::Replace(address, "http://", ""); }
-
 Variant Cleaned(Page& page, std::string_view value) {
   Variant argument{std::string(value)};
   return page.Call("filtration", argument);
