@@ -10,6 +10,7 @@
 #include "platform/platform_objects.h"
 #include "runtime/global.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/files.h"
 
 namespace brisvane {
 namespace {
@@ -145,10 +146,8 @@ TEST_F(CodePageTest, OutputAlreadySentMakesNoCode) {
 // The committed part files make a complete, upright 40 x 10 bitmap.
 TEST(CodePartFilesTest, SitePartsMakeAComplete24BitBitmap) {
   const std::string folder = std::string(BRISVANE_SOURCE_DIR) + "/site/admin/inc/";
-  std::ifstream head_in(folder + "head.fix", std::ios::binary);
-  std::ifstream body_in(folder + "body.Fix", std::ios::binary);
-  const std::string head((std::istreambuf_iterator<char>(head_in)), {});
-  const std::string body((std::istreambuf_iterator<char>(body_in)), {});
+  const std::string head = testing::ReadFileBytes(folder + "head.fix");
+  const std::string body = testing::ReadFileBytes(folder + "body.Fix");
   ASSERT_EQ(head.size(), 54u);
   ASSERT_EQ(body.size(), 3200u);
   const auto le = [&](size_t at, int n) {

@@ -8,6 +8,7 @@
 #include "platform/code_page.h"
 #include "runtime/answers.h"
 #include "tests/catalogue/category_fixture.h"
+#include "tests/support/files.h"
 
 namespace brisvane::testing {
 namespace fs = std::filesystem;
@@ -33,8 +34,7 @@ class GeneratorTest : public CategoryPageTest {
   }
   // The file's text, decoded from the code page; "" when it is missing.
   std::string ReadAnsi(const std::string& relative) {
-    std::ifstream in(site_ + "/" + relative, std::ios::binary);
-    return codepage::Decode(std::string(std::istreambuf_iterator<char>(in), {}), codepage::kGbk);
+    return codepage::Decode(ReadFileBytes(site_ + "/" + relative), codepage::kGbk);
   }
   int32_t Generate(int number, const std::string& id, Variant source_show = 1) {
     NextRequest();

@@ -23,7 +23,7 @@ class CategoryRoadTest : public LaidOutSiteFixture {
     return codepage::Decode(browser_.Post(target, body).body, codepage::kGbk);
   }
   std::string Generated(const std::string& relative) {
-    return codepage::Decode(ReadBytes(site_ + "/" + relative), codepage::kGbk);
+    return codepage::Decode(ReadFileBytes(site_ + "/" + relative), codepage::kGbk);
   }
 
   LoopbackClient browser_{0};

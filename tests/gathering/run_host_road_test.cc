@@ -8,13 +8,13 @@
 #include "host/host_page_runner.h"
 #include "tests/gathering/run_list_fixture.h"
 #include "tests/host/site_files.h"
+#include "tests/support/files.h"
 
 namespace brisvane::testing {
 namespace {
 
 std::string RepositoryPage(const std::string& file) {
-  std::ifstream in(std::string(BRISVANE_SOURCE_DIR) + "/site/admin/" + file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
+  return ReadFileBytes(std::string(BRISVANE_SOURCE_DIR) + "/site/admin/" + file);
 }
 
 // A script string literal of the include: double quotes written twice.

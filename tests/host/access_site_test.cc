@@ -23,7 +23,7 @@ TEST_F(AccessSiteTest, ImageLoginFramesetDesktopLogout) {
   ASSERT_EQ(image.status, 200);
   EXPECT_EQ(image.body.size(), 54u + 1200u);
   EXPECT_NE(image.Header("Content-Type").find("image/BMP"), std::string::npos);
-  const std::string code = ReadCode(image.body, ReadBytes(site_ + "/admin/inc/body.Fix"));
+  const std::string code = ReadCode(image.body, ReadFileBytes(site_ + "/admin/inc/body.Fix"));
   ASSERT_EQ(code.size(), 4u);
 
   const HttpAnswer login =

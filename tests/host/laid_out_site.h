@@ -18,15 +18,10 @@
 #include "runtime/encoding.h"
 #include "runtime/object.h"
 #include "tests/host/host_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/verification_code.h"
 
 namespace brisvane::testing {
-
-// A file's bytes; "" when it cannot be read.
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A form body as a GB2312 page's browser posts it.
 inline std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields) {
@@ -64,7 +59,7 @@ class LaidOutSiteFixture : public HostFixture {
     EXPECT_EQ(image.status, 200);
     EXPECT_TRUE(NamesEqual(image.Header("Content-Type"), "image/BMP"))
         << image.Header("Content-Type");
-    return ReadCode(image.body, ReadBytes(site_ + "/admin/inc/body.Fix"));
+    return ReadCode(image.body, ReadFileBytes(site_ + "/admin/inc/body.Fix"));
   }
 
   // Posts the login form as the administrator.

@@ -14,15 +14,11 @@
 #include "tests/host/site_files.h"
 #include "tests/host/test_pages.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/files.h"
 
 namespace brisvane::testing {
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class SiteSetupTest : public ::testing::Test {
  protected:
@@ -65,10 +61,10 @@ TEST_F(SiteSetupTest, LaysOutTheSiteWithSettingsDatabasesAndFirstRows) {
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.generated_password, "");
   // Text in the ANSI code page; other files byte for byte.
-  EXPECT_EQ(ReadBytes(target_ + "/admin/index.asp"),
+  EXPECT_EQ(ReadFileBytes(target_ + "/admin/index.asp"),
             codepage::Encode("<html>管理员登录</html>", 936));
-  EXPECT_EQ(ReadBytes(target_ + "/admin/css/style.css"), codepage::Encode("/* 样式 */", 936));
-  EXPECT_EQ(ReadBytes(target_ + "/admin/inc/head.fix"), std::string("BM\xd6\xd0\xff\x00", 6));
+  EXPECT_EQ(ReadFileBytes(target_ + "/admin/css/style.css"), codepage::Encode("/* 样式 */", 936));
+  EXPECT_EQ(ReadFileBytes(target_ + "/admin/inc/head.fix"), std::string("BM\xd6\xd0\xff\x00", 6));
   EXPECT_TRUE(fs::is_directory(target_ + "/list"));
 
   std::vector<std::string> letters =
@@ -113,7 +109,7 @@ TEST_F(SiteSetupTest, RefusesWhatWouldBreakASiteOrALogin) {
   host::SiteSetupResult r = host::InitSite(options_);
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("already exists"), std::string::npos);
-  EXPECT_EQ(ReadBytes(target_ + "/keep.txt"), "mine");
+  EXPECT_EQ(ReadFileBytes(target_ + "/keep.txt"), "mine");
   EXPECT_FALSE(fs::exists(target_ + "/data"));
 
   options_.target = tmp_.path() + "/other";

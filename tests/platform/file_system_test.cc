@@ -12,14 +12,10 @@
 #include "runtime/object_factory.h"
 #include "tests/support/error_of.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/files.h"
 
 namespace brisvane::fso {
 namespace {
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void Spit(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -46,16 +42,16 @@ TEST_F(FileSystemTest, WritesOnlyAtCloseAndReplacesWhole) {
   Spit(Path("out.html"), "old content");
   auto stream = fs_.CreateTextFile(Path("out.html"), true, false);
   stream->Write("新页面");
-  EXPECT_EQ(Slurp(Path("out.html")), "old content");  // untouched until Close
+  EXPECT_EQ(testing::ReadFileBytes(Path("out.html")), "old content");  // untouched until Close
   stream->Close();
-  EXPECT_EQ(Slurp(Path("out.html")), "\xD0\xC2\xD2\xB3\xC3\xE6");
+  EXPECT_EQ(testing::ReadFileBytes(Path("out.html")), "\xD0\xC2\xD2\xB3\xC3\xE6");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()),
                           std::filesystem::directory_iterator()),
             1);  // no temporary file left beside it
 
   // A stream dropped before Close leaves the previous file as it was.
   fs_.CreateTextFile(Path("out.html"))->Write("half");
-  EXPECT_EQ(Slurp(Path("out.html")), "\xD0\xC2\xD2\xB3\xC3\xE6");
+  EXPECT_EQ(testing::ReadFileBytes(Path("out.html")), "\xD0\xC2\xD2\xB3\xC3\xE6");
 }
 
 TEST_F(FileSystemTest, CharactersTheCodePageLacksBecomeQuestionMarks) {
@@ -64,7 +60,7 @@ TEST_F(FileSystemTest, CharactersTheCodePageLacksBecomeQuestionMarks) {
       "a\xF0\x9F\x98\x80"
       "b");  // an emoji has no GBK form
   stream->Close();
-  EXPECT_EQ(Slurp(Path("x.txt")), "a?b");
+  EXPECT_EQ(testing::ReadFileBytes(Path("x.txt")), "a?b");
 }
 
 TEST_F(FileSystemTest, RefusalsCarryTheirClassicNumbers) {
@@ -88,7 +84,7 @@ TEST_F(FileSystemTest, ReachableByProgramIdentifierAndByName) {
   Variant line[] = {Variant("one")};
   stream.AsObject()->Invoke("WriteLine", line);
   stream.AsObject()->Invoke("Close", {});
-  EXPECT_EQ(Slurp(Path("n.txt")), "one\r\n");
+  EXPECT_EQ(testing::ReadFileBytes(Path("n.txt")), "one\r\n");
   Variant exists[] = {Variant(Path("n.txt"))};
   EXPECT_TRUE(CBool(fso->Invoke("FileExists", exists)));
   Variant open[] = {Variant(Path("n.txt")), Variant(8)};  // appending
@@ -96,7 +92,7 @@ TEST_F(FileSystemTest, ReachableByProgramIdentifierAndByName) {
   Variant more[] = {Variant("two")};
   appender.AsObject()->Invoke("Write", more);
   appender.AsObject()->Invoke("Close", {});
-  EXPECT_EQ(Slurp(Path("n.txt")), "one\r\ntwo");
+  EXPECT_EQ(testing::ReadFileBytes(Path("n.txt")), "one\r\ntwo");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "runtime/global.h"
 #include "tests/support/error_of.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/files.h"
 
 namespace brisvane {
 namespace {
@@ -230,8 +231,7 @@ TEST_F(PageTest, LogAppendsEndsLinesWithCrLfAndSurvivesAnUnwritableFolder) {
   { std::ofstream(dir_.path() + "/AspToDllLog.Log", std::ios::binary) << "old line\r\n"; }
   page->RunBlock(3, {});
   page->RunBlock(3, {});
-  std::ifstream in(dir_.path() + "/AspToDllLog.Log", std::ios::binary);
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string content = testing::ReadFileBytes(dir_.path() + "/AspToDllLog.Log");
   EXPECT_EQ(content.rfind("old line\r\n", 0), 0u);
   EXPECT_EQ(dir_.LogLines().size(), 3u);
   EXPECT_EQ(content.substr(content.size() - 2), "\r\n");

@@ -11,6 +11,7 @@
 #include "runtime/object_factory.h"
 #include "runtime/script_error.h"
 #include "runtime/text.h"
+#include "tests/support/files.h"
 
 namespace brisvane::testing {
 namespace fs = std::filesystem;
@@ -176,8 +177,7 @@ TempDir::~TempDir() {
 
 std::vector<std::string> TempDir::LogLines() const {
   std::vector<std::string> lines;
-  std::ifstream in(path_ + "/" + std::string(kErrorLogFileName), std::ios::binary);
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string content = ReadFileBytes(path_ + "/" + std::string(kErrorLogFileName));
   size_t pos = 0;
   while (pos < content.size()) {
     size_t end = content.find("\r\n", pos);

@@ -8,6 +8,7 @@
 
 #include "component/component.h"
 #include "runtime/site_settings.h"
+#include "tests/support/files.h"
 
 namespace brisvane::testing {
 namespace {
@@ -21,9 +22,9 @@ std::string Trimmed(std::string s) {
 }  // namespace
 
 std::string RepositorySiteFile(const std::string& relative) {
-  std::ifstream in(std::string(BRISVANE_SOURCE_DIR) + "/site/" + relative, std::ios::binary);
-  EXPECT_TRUE(in.good()) << relative;
-  return std::string((std::istreambuf_iterator<char>(in)), {});
+  const std::string path = std::string(BRISVANE_SOURCE_DIR) + "/site/" + relative;
+  EXPECT_TRUE(std::ifstream(path).good()) << relative;
+  return ReadFileBytes(path);
 }
 
 std::string AdminPage(const std::string& file) { return RepositorySiteFile("admin/" + file); }
