@@ -83,7 +83,8 @@ void Page::RunBlock(int n, std::span<Variant> args) {
   if (!spec.takes_arguments && !args.empty()) RaiseRuntime(kErrWrongArgCount);
   // Keep the object alive for the whole call, whatever the block releases.
   auto self = std::static_pointer_cast<Page>(shared_from_this());
-  RunTrapped(Label("InitFunction" + std::to_string(n)), [&] { spec.fn(*this, spec, args); });
+  RunTrappedLabelled([&] { return Label("InitFunction" + std::to_string(n)); },
+                     [&] { spec.fn(*this, spec, args); });
 }
 
 Variant Page::Call(std::string_view name, std::span<Variant> args) {
@@ -91,8 +92,8 @@ Variant Page::Call(std::string_view name, std::span<Variant> args) {
   if (!proc) RaiseRuntime(kErrNoMember);
   auto self = std::static_pointer_cast<Page>(shared_from_this());
   Variant result;
-  RunTrapped(Label(proc->label.empty() ? proc->name : proc->label),
-             [&] { proc->fn(*this, args, result); });
+  RunTrappedLabelled([&] { return Label(proc->label.empty() ? proc->name : proc->label); },
+                     [&] { proc->fn(*this, args, result); });
   return result;
 }
 

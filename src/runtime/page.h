@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/object.h"
@@ -102,6 +103,10 @@ class Page : public Object {
 // end-of-response signal passes through unlogged.
 template <class F>
 void RunTrapped(const std::string& label, F&& body);
+// The same, with the label made only when something is logged: blocks and
+// procedures run under the trap on every call, and nearly always succeed.
+template <class MakeLabel, class F>
+void RunTrappedLabelled(MakeLabel&& make_label, F&& body);
 void LogTrapped(const std::string& label, const std::exception& e);
 
 // Ends the response early: Response.End, then the end-of-response signal.
@@ -115,13 +120,18 @@ namespace brisvane {
 
 template <class F>
 void RunTrapped(const std::string& label, F&& body) {
+  RunTrappedLabelled([&label] { return label; }, std::forward<F>(body));
+}
+
+template <class MakeLabel, class F>
+void RunTrappedLabelled(MakeLabel&& make_label, F&& body) {
   try {
     body();
   } catch (const ScriptError& e) {
     if (e.IsEndResponse()) throw;
-    LogTrapped(label, e);
+    LogTrapped(make_label(), e);
   } catch (const std::exception& e) {
-    LogTrapped(label, e);
+    LogTrapped(make_label(), e);
   }
 }
 
