@@ -2,7 +2,6 @@
 // properties, the no-cache headers, and the guard that ends the page with
 // a login prompt unless an administrator is logged in.
 #include <algorithm>
-#include <exception>
 
 #include "runtime/answers.h"
 #include "runtime/date_time.h"
@@ -51,17 +50,13 @@ void GuardAdministrator(const Variant& admin_session) {
 }
 
 void PrologueChecks(Page& page, const std::string& label) {
-  try {
+  bool passed = false;
+  RunTrapped(label, [&] {
     SendNoCacheHeaders();
     GuardAdministrator(page.Prop("Admin_Session"));
-    return;
-  } catch (const ScriptError& e) {
-    if (e.IsEndResponse()) throw;
-    LogTrapped(label, e);
-  } catch (const std::exception& e) {
-    LogTrapped(label, e);
-  }
-  EndAsNotLoggedIn();
+    passed = true;
+  });
+  if (!passed) EndAsNotLoggedIn();
 }
 
 std::span<Variant> SettingsOf(std::span<Variant> args) {
