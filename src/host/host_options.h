@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "host/host_clock.h"
+#include "platform/platform_objects.h"
+
 namespace brisvane::host {
 
 struct HostOptions {
@@ -35,6 +38,11 @@ struct HostOptions {
   unsigned login_failure_limit = 10;
   unsigned login_failure_window_seconds = 600;
   size_t login_throttle_entries = 10000;  // counts kept per kind at most
+  // Bounds of the objects pages create: fetches and regular expressions.
+  PlatformSettings platform;
+  // Idle sessions, failed-login windows and page time are measured by it;
+  // empty: the steady clock.
+  HostClock clock;
 
   bool access_log = true;  // one line per request on standard error
   // Where the component's error log goes for the pages this host runs; ""

@@ -5,7 +5,6 @@
 #include "host/site_path.h"
 #include "platform/code_page.h"
 #include "runtime/encoding.h"
-#include "runtime/object_factory.h"
 #include "runtime/script_error.h"
 #include "runtime/text.h"
 
@@ -87,7 +86,7 @@ std::string HttpServer::MapPath(std::string_view path) const {
 }
 
 ObjectRef HttpServer::CreateObject(std::string_view prog_id) {
-  return CreateObjectByProgId(prog_id);
+  return CreateObjectWithSettings(prog_id, limits_.platform);
 }
 
 std::string HttpServer::URLEncode(std::string_view text) const {
@@ -99,7 +98,7 @@ int32_t HttpServer::ScriptTimeLimit() const {
 }
 
 bool HttpServer::ScriptTimedOut() const {
-  return std::chrono::steady_clock::now() - started_ > std::chrono::seconds(ScriptTimeLimit());
+  return clock_() - started_ > std::chrono::seconds(ScriptTimeLimit());
 }
 
 Variant SharedApplication::Get(std::string_view name) const {

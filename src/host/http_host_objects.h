@@ -9,9 +9,11 @@
 #include <mutex>
 #include <string>
 
+#include "host/host_clock.h"
 #include "host/http_response.h"
 #include "host/request_values.h"
 #include "host/session_store.h"
+#include "platform/platform_objects.h"
 #include "runtime/host_objects.h"
 
 namespace brisvane::host {
@@ -66,6 +68,8 @@ struct ServerLimits {
   int32_t script_timeout_seconds = 90;       // Server.ScriptTimeout at the start
   int32_t max_script_timeout_seconds = 600;  // the cap on any page's own setting
   LoginThrottle* throttle = nullptr;         // outlives every request
+  PlatformSettings platform;                 // bounds of the objects pages create
+  HostClock clock;                           // page time; empty: the steady clock
 };
 
 class HttpServer : public Server {
@@ -78,8 +82,9 @@ class HttpServer : public Server {
         page_folder_(std::move(page_folder)),
         response_(std::move(response)),
         limits_(limits),
+        clock_(SteadyClockUnless(limits.clock)),
         script_timeout_(limits.script_timeout_seconds),
-        started_(std::chrono::steady_clock::now()) {}
+        started_(clock_()) {}
 
   std::string MapPath(std::string_view path) const override;
   ObjectRef CreateObject(std::string_view prog_id) override;
@@ -95,6 +100,7 @@ class HttpServer : public Server {
   std::string page_folder_;
   std::shared_ptr<const Response> response_;  // its code page is the one in force
   ServerLimits limits_;
+  HostClock clock_;
   int32_t script_timeout_;
   std::chrono::steady_clock::time_point started_;
 };

@@ -9,8 +9,7 @@ using TimePoint = std::chrono::steady_clock::time_point;
 std::string ThrottleNameKey(std::string_view name) { return text::LCase(name); }
 
 LoginThrottleTable::LoginThrottleTable(const LoginThrottleLimits& limits, Clock clock)
-    : limits_(limits),
-      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); })) {}
+    : limits_(limits), clock_(SteadyClockUnless(std::move(clock))) {}
 
 bool LoginThrottleTable::Blocked(const Table& table, std::string_view key, TimePoint now) const {
   const auto it = table.find(key);

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/host_clock.h"
 #include "runtime/host_objects.h"
 
 namespace brisvane::host {
@@ -28,7 +29,7 @@ struct LoginThrottleLimits {
 
 class LoginThrottleTable : public LoginThrottle {
  public:
-  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  using Clock = HostClock;
   // `clock` is the steady clock unless a test passes its own.
   explicit LoginThrottleTable(const LoginThrottleLimits& limits, Clock clock = {});
 

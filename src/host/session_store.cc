@@ -45,11 +45,12 @@ std::string RandomSessionId() {
 }
 
 SessionStore::SessionStore(std::chrono::seconds idle_timeout, size_t max_sessions,
-                           int default_code_page)
+                           int default_code_page, HostClock clock)
     : idle_timeout_(idle_timeout),
       max_sessions_(max_sessions == 0 ? 1 : max_sessions),
       default_code_page_(default_code_page),
-      last_sweep_(Clock::now()) {}
+      clock_(SteadyClockUnless(std::move(clock))),
+      last_sweep_(clock_()) {}
 
 std::shared_ptr<SessionData> SessionStore::Find(std::string_view cookie_value) {
   if (!LooksLikeId(cookie_value)) return nullptr;
@@ -124,11 +125,6 @@ void SessionStore::EvictOldestLocked() {
 
 std::string SessionStore::CookieHeader(const SessionData& session) {
   return std::string(kSessionCookieName) + "=" + session.id + "; Path=/; HttpOnly; SameSite=Strict";
-}
-
-void SessionStore::AdvanceClockForTesting(std::chrono::seconds by) {
-  std::lock_guard lock(mutex_);
-  skew_ += by;
 }
 
 }  // namespace brisvane::host

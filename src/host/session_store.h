@@ -13,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "host/host_clock.h"
 #include "runtime/variant.h"
 
 namespace brisvane::host {
@@ -37,7 +38,9 @@ class SessionStore {
  public:
   using Clock = std::chrono::steady_clock;
 
-  SessionStore(std::chrono::seconds idle_timeout, size_t max_sessions, int default_code_page);
+  // `clock` is the steady clock unless a test passes its own.
+  SessionStore(std::chrono::seconds idle_timeout, size_t max_sessions, int default_code_page,
+               HostClock clock = {});
 
   // The live session of a cookie value; nullptr when unknown or expired.
   // Marks it used now.
@@ -58,25 +61,22 @@ class SessionStore {
   // The Set-Cookie value for a session.
   static std::string CookieHeader(const SessionData& session);
 
-  // For tests: moves the clock of the store.
-  void AdvanceClockForTesting(std::chrono::seconds by);
-
  private:
   struct Entry {
     std::shared_ptr<SessionData> data;
     Clock::time_point last_used;
   };
-  Clock::time_point NowLocked() const { return Clock::now() + skew_; }
+  Clock::time_point NowLocked() const { return clock_(); }
   void SweepLocked(Clock::time_point now);
   void EvictOldestLocked();
 
   const std::chrono::seconds idle_timeout_;
   const size_t max_sessions_;
   const int default_code_page_;
+  const HostClock clock_;
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Entry> sessions_;
   Clock::time_point last_sweep_;
-  Clock::duration skew_{};
 };
 
 // 128 random bits from the kernel as 32 lower-case hexadecimal digits.

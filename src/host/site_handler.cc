@@ -70,11 +70,11 @@ HandlerReply TextReply(int status, std::string text) {
 SiteHandler::SiteHandler(const HostOptions& options)
     : options_(options),
       sessions_(std::chrono::seconds(options.session_timeout_minutes * 60), options.max_sessions,
-                options.ansi_code_page),
+                options.ansi_code_page, options.clock),
       runner_(options.site_root, options.ansi_code_page),
       folder_(options.site_root),
       application_(std::make_shared<SharedApplication>()),
-      login_throttle_(ThrottleLimits(options)) {}
+      login_throttle_(ThrottleLimits(options), options.clock) {}
 
 HandlerReply SiteHandler::Handle(RequestInfo info) {
   if (!options_.error_log_folder.empty()) global::SetComponentFolder(options_.error_log_folder);
@@ -162,6 +162,8 @@ HandlerReply SiteHandler::ServeHostPage(RequestInfo info, const std::string& rel
   limits.script_timeout_seconds = options_.script_timeout_seconds;
   limits.max_script_timeout_seconds = options_.max_script_timeout_seconds;
   limits.throttle = &login_throttle_;
+  limits.platform = options_.platform;
+  limits.clock = options_.clock;
   context->server =
       std::make_shared<HttpServer>(options_.site_root, FolderOf(relative_path), response, limits);
   context->application = application_;

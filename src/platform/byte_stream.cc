@@ -7,6 +7,7 @@
 #include "platform/byte_array.h"
 #include "platform/code_page.h"
 #include "platform/database_files.h"
+#include "runtime/member_table.h"
 #include "runtime/script_error.h"
 
 namespace brisvane {
@@ -30,11 +31,6 @@ constexpr int32_t kUtf16Le = 1200;
 int CodePageOfStreamCharset(std::string_view charset) {
   if (NamesEqual(charset, "unicode")) return kUtf16Le;
   return codepage::CodePageOfCharset(charset);
-}
-
-const Variant& Arg(std::span<Variant> args, size_t i) {
-  if (i >= args.size()) RaiseRuntime(kErrWrongArgCount);
-  return args[i];
 }
 
 int64_t CountArg(std::span<Variant> args) {
@@ -133,53 +129,71 @@ std::string ByteStream::ReadText(int64_t count) {
   return text;
 }
 
-Variant ByteStream::Invoke(std::string_view name, std::span<Variant> args) {
-  if (NamesEqual(name, "Open")) {
-    Open();
-  } else if (NamesEqual(name, "Close")) {
-    Close();
-  } else if (NamesEqual(name, "LoadFromFile")) {
-    LoadFromFile(CStr(ValueOf(Arg(args, 0))));
-  } else if (NamesEqual(name, "Read")) {
-    return BytesVariant(Read(CountArg(args)));
-  } else if (NamesEqual(name, "Write")) {
-    const Variant& bytes = Arg(args, 0);
-    if (!bytes.IsObject() || !std::dynamic_pointer_cast<ByteArray>(bytes.AsObject())) {
-      RaiseInvalidArgument();
-    }
-    Write(BytesOf(bytes));
-  } else if (NamesEqual(name, "ReadText")) {
-    return Variant(ReadText(CountArg(args)));
-  } else if (args.empty()) {
-    return GetProperty(name);
-  } else {
-    RaiseRuntime(kErrNoMember);
+namespace {
+
+Variant CallWrite(ByteStream& s, std::span<Variant> args) {
+  const Variant& bytes = RequiredArg(args, 0);
+  if (!bytes.IsObject() || !std::dynamic_pointer_cast<ByteArray>(bytes.AsObject())) {
+    RaiseInvalidArgument();
   }
+  s.Write(BytesOf(bytes));
   return Variant();
 }
 
+constexpr Member<ByteStream> kMembers[] = {
+    {.name = "Open",
+     .call =
+         [](ByteStream& s, std::span<Variant>) {
+           s.Open();
+           return Variant();
+         }},
+    {.name = "Close",
+     .call =
+         [](ByteStream& s, std::span<Variant>) {
+           s.Close();
+           return Variant();
+         }},
+    {.name = "LoadFromFile",
+     .call =
+         [](ByteStream& s, std::span<Variant> args) {
+           s.LoadFromFile(CStr(ValueOf(RequiredArg(args, 0))));
+           return Variant();
+         }},
+    {.name = "Read",
+     .call = [](ByteStream& s,
+                std::span<Variant> args) { return BytesVariant(s.Read(CountArg(args))); }},
+    {.name = "Write", .call = CallWrite},
+    {.name = "ReadText",
+     .call = [](ByteStream& s,
+                std::span<Variant> args) { return Variant(s.ReadText(CountArg(args))); }},
+    {.name = "Type",
+     .get = [](ByteStream& s) { return Variant(s.Type()); },
+     .let = [](ByteStream& s, const Variant& v) { s.SetType(CLng(ValueOf(v))); }},
+    {.name = "Mode",
+     .get = [](ByteStream& s) { return Variant(s.Mode()); },
+     .let = [](ByteStream& s, const Variant& v) { s.SetMode(CLng(ValueOf(v))); }},
+    {.name = "Charset",
+     .get = [](ByteStream& s) { return Variant(s.Charset()); },
+     .let = [](ByteStream& s, const Variant& v) { s.SetCharset(CStr(ValueOf(v))); }},
+    {.name = "Position",
+     .get = [](ByteStream& s) { return Variant(static_cast<int32_t>(s.Position())); },
+     .let = [](ByteStream& s, const Variant& v) { s.SetPosition(CLng(ValueOf(v))); }},
+    {.name = "Size", .get = [](ByteStream& s) { return Variant(static_cast<int32_t>(s.Size())); }},
+    {.name = "EOS", .get = [](ByteStream& s) { return Variant(s.Position() == s.Size()); }},
+};
+
+}  // namespace
+
+Variant ByteStream::Invoke(std::string_view name, std::span<Variant> args) {
+  return InvokeMember<ByteStream>(kMembers, *this, name, args);
+}
+
 Variant ByteStream::GetProperty(std::string_view name) {
-  if (NamesEqual(name, "Type")) return Variant(type_);
-  if (NamesEqual(name, "Mode")) return Variant(mode_);
-  if (NamesEqual(name, "Charset")) return Variant(charset_);
-  if (NamesEqual(name, "Position")) return Variant(static_cast<int32_t>(Position()));
-  if (NamesEqual(name, "Size")) return Variant(static_cast<int32_t>(Size()));
-  if (NamesEqual(name, "EOS")) return Variant(Position() == Size());
-  RaiseRuntime(kErrNoMember);
+  return GetMember<ByteStream>(kMembers, *this, name);
 }
 
 void ByteStream::LetProperty(std::string_view name, const Variant& value) {
-  if (NamesEqual(name, "Type")) {
-    SetType(CLng(ValueOf(value)));
-  } else if (NamesEqual(name, "Mode")) {
-    SetMode(CLng(ValueOf(value)));
-  } else if (NamesEqual(name, "Charset")) {
-    SetCharset(CStr(ValueOf(value)));
-  } else if (NamesEqual(name, "Position")) {
-    SetPosition(CLng(ValueOf(value)));
-  } else {
-    RaiseRuntime(kErrNoMember);
-  }
+  LetMember<ByteStream>(kMembers, *this, name, value);
 }
 
 }  // namespace brisvane

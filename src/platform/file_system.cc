@@ -11,6 +11,7 @@
 
 #include "platform/code_page.h"
 #include "platform/database_files.h"
+#include "runtime/member_table.h"
 #include "runtime/script_error.h"
 
 namespace brisvane::fso {
@@ -157,24 +158,43 @@ void TextStream::Close() {
   if (mode_ != kForReading) WriteFileWhole(path_, Encode(text_, format_));
 }
 
+namespace {
+
+std::string TextArg(std::span<Variant> args) {
+  return args.empty() ? std::string() : CStr(args[0]);
+}
+
+constexpr Member<TextStream> kStreamMembers[] = {
+    {.name = "ReadAll",
+     .call = [](TextStream& s, std::span<Variant>) { return Variant(s.ReadAll()); }},
+    {.name = "ReadLine",
+     .call = [](TextStream& s, std::span<Variant>) { return Variant(s.ReadLine()); }},
+    {.name = "AtEndOfStream",
+     .call = [](TextStream& s, std::span<Variant>) { return Variant(s.AtEndOfStream()); }},
+    {.name = "Write",
+     .call =
+         [](TextStream& s, std::span<Variant> args) {
+           s.Write(TextArg(args));
+           return Variant();
+         }},
+    {.name = "WriteLine",
+     .call =
+         [](TextStream& s, std::span<Variant> args) {
+           s.WriteLine(TextArg(args));
+           return Variant();
+         }},
+    {.name = "Close",
+     .call =
+         [](TextStream& s, std::span<Variant>) {
+           s.Close();
+           return Variant();
+         }},
+};
+
+}  // namespace
+
 Variant TextStream::Invoke(std::string_view name, std::span<Variant> args) {
-  auto arg_text = [&]() -> std::string { return args.empty() ? std::string() : CStr(args[0]); };
-  if (NamesEqual(name, "ReadAll")) return ReadAll();
-  if (NamesEqual(name, "ReadLine")) return ReadLine();
-  if (NamesEqual(name, "AtEndOfStream")) return AtEndOfStream();
-  if (NamesEqual(name, "Write")) {
-    Write(arg_text());
-    return Variant();
-  }
-  if (NamesEqual(name, "WriteLine")) {
-    WriteLine(arg_text());
-    return Variant();
-  }
-  if (NamesEqual(name, "Close")) {
-    Close();
-    return Variant();
-  }
-  return Object::Invoke(name, args);
+  return InvokeMember<TextStream>(kStreamMembers, *this, name, args);
 }
 
 std::shared_ptr<TextStream> FileSystemObject::OpenTextFile(std::string_view path_in, int mode,
@@ -212,19 +232,41 @@ bool FileSystemObject::FolderExists(std::string_view path) const {
   return IsFolder(std::string(path));
 }
 
+namespace {
+
+bool OptionalBool(std::span<Variant> args, size_t i, bool otherwise) {
+  return i < args.size() ? CBool(args[i]) : otherwise;
+}
+int OptionalInt(std::span<Variant> args, size_t i, int otherwise) {
+  return i < args.size() ? CLng(args[i]) : otherwise;
+}
+
+constexpr Member<FileSystemObject> kMembers[] = {
+    {.name = "OpenTextFile",
+     .call =
+         [](FileSystemObject& fs, std::span<Variant> args) {
+           return Variant(fs.OpenTextFile(PathArg(args, 0), OptionalInt(args, 1, kForReading),
+                                          OptionalBool(args, 2, false),
+                                          OptionalInt(args, 3, kFormatAnsi)));
+         }},
+    {.name = "CreateTextFile",
+     .call =
+         [](FileSystemObject& fs, std::span<Variant> args) {
+           return Variant(fs.CreateTextFile(PathArg(args, 0), OptionalBool(args, 1, true),
+                                            OptionalBool(args, 2, false)));
+         }},
+    {.name = "FileExists",
+     .call = [](FileSystemObject& fs,
+                std::span<Variant> args) { return Variant(fs.FileExists(PathArg(args, 0))); }},
+    {.name = "FolderExists",
+     .call = [](FileSystemObject& fs,
+                std::span<Variant> args) { return Variant(fs.FolderExists(PathArg(args, 0))); }},
+};
+
+}  // namespace
+
 Variant FileSystemObject::Invoke(std::string_view name, std::span<Variant> args) {
-  auto opt_bool = [&](size_t i, bool def) { return i < args.size() ? CBool(args[i]) : def; };
-  auto opt_int = [&](size_t i, int def) { return i < args.size() ? CLng(args[i]) : def; };
-  if (NamesEqual(name, "OpenTextFile")) {
-    return Variant(OpenTextFile(PathArg(args, 0), opt_int(1, kForReading), opt_bool(2, false),
-                                opt_int(3, kFormatAnsi)));
-  }
-  if (NamesEqual(name, "CreateTextFile")) {
-    return Variant(CreateTextFile(PathArg(args, 0), opt_bool(1, true), opt_bool(2, false)));
-  }
-  if (NamesEqual(name, "FileExists")) return FileExists(PathArg(args, 0));
-  if (NamesEqual(name, "FolderExists")) return FolderExists(PathArg(args, 0));
-  return Object::Invoke(name, args);
+  return InvokeMember<FileSystemObject>(kMembers, *this, name, args);
 }
 
 }  // namespace brisvane::fso

@@ -14,9 +14,6 @@ namespace {
 constexpr const char* kSource = "XMLHTTP";
 constexpr const char* kAllowedProtocols = "http,https";
 
-std::mutex limits_mutex;
-FetchLimits limits_setting;
-
 void InitCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -93,16 +90,6 @@ void ApplyLimits(CURL* curl, const FetchLimits& limits, Sink* sink, char* error_
 }
 
 }  // namespace
-
-FetchLimits CurrentFetchLimits() {
-  std::lock_guard lock(limits_mutex);
-  return limits_setting;
-}
-
-void SetFetchLimits(const FetchLimits& limits) {
-  std::lock_guard lock(limits_mutex);
-  limits_setting = limits;
-}
 
 std::string CheckedAddress(std::string_view address, int code_page) {
   InitCurlOnce();

@@ -3,7 +3,7 @@
 // on every redirect), a redirect limit, connect and low-speed time-outs, a
 // total time-out and a cap on the body's bytes after content decoding.
 //
-// Threads: any thread may fetch; the limits are read under a lock.
+// Threads: any thread may fetch.
 #ifndef BRISVANE_PLATFORM_HTTP_FETCH_H_
 #define BRISVANE_PLATFORM_HTTP_FETCH_H_
 
@@ -13,8 +13,9 @@
 
 namespace brisvane::http {
 
-// Each bound is a named setting with a default; the host may change them
-// before it serves requests, tests make them short.
+// Each bound is a named setting with a default. The host passes its own
+// through the request objects it creates (platform/platform_objects.h);
+// tests make them short on the objects they create.
 struct FetchLimits {
   int max_redirects = 5;
   int64_t connect_timeout_ms = 10'000;
@@ -25,9 +26,6 @@ struct FetchLimits {
   int64_t total_timeout_ms = 60'000;
   int64_t max_body_bytes = 8 * 1024 * 1024;
 };
-
-FetchLimits CurrentFetchLimits();
-void SetFetchLimits(const FetchLimits& limits);
 
 struct FetchResult {
   long status = 0;

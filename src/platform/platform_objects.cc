@@ -20,4 +20,14 @@ void RegisterPlatformObjects() {
   RegisterRegExpObjects();
 }
 
+ObjectRef CreateObjectWithSettings(std::string_view prog_id, const PlatformSettings& settings) {
+  ObjectRef object = CreateObjectByProgId(prog_id);
+  if (auto* request = dynamic_cast<XmlHttpRequest*>(object.get())) {
+    request->SetFetchLimits(settings.fetch_limits);
+  } else if (auto* reg_exp = dynamic_cast<RegExp*>(object.get())) {
+    reg_exp->SetLimits(settings.reg_exp_limits);
+  }
+  return object;
+}
+
 }  // namespace brisvane

@@ -4,10 +4,27 @@
 #ifndef BRISVANE_PLATFORM_PLATFORM_OBJECTS_H_
 #define BRISVANE_PLATFORM_PLATFORM_OBJECTS_H_
 
+#include <string_view>
+
+#include "platform/http_fetch.h"
+#include "platform/reg_exp.h"
+#include "runtime/object.h"
+
 namespace brisvane {
+
+// The bounds of the platform objects a host creates for its pages: the
+// host fills them from its options, tests on the hosts they make.
+struct PlatformSettings {
+  http::FetchLimits fetch_limits;  // every XMLHTTP request object
+  RegExpLimits reg_exp_limits;     // every regular expression
+};
 
 // Registers every platform object's program identifiers.
 void RegisterPlatformObjects();
+
+// A new object by program identifier, as CreateObjectByProgId makes it,
+// with the settings handed to the objects that take them.
+ObjectRef CreateObjectWithSettings(std::string_view prog_id, const PlatformSettings& settings);
 
 }  // namespace brisvane
 

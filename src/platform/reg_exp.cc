@@ -3,8 +3,7 @@
 
 #include <pcre2.h>
 
-#include <mutex>
-
+#include "runtime/member_table.h"
 #include "runtime/object_factory.h"
 #include "runtime/script_error.h"
 #include "runtime/text.h"
@@ -13,9 +12,6 @@ namespace brisvane {
 namespace {
 
 constexpr const char* kSource = "VBScript.RegExp";
-
-std::mutex limits_mutex;
-RegExpLimits limits_setting;
 
 std::string ErrorText(int code) {
   PCRE2_UCHAR buffer[256];
@@ -64,21 +60,48 @@ size_t NextCharacter(std::string_view subject, size_t at) {
 
 }  // namespace
 
-RegExpLimits CurrentRegExpLimits() {
-  std::lock_guard lock(limits_mutex);
-  return limits_setting;
+namespace {
+
+constexpr Member<RegExpMatch> kMatchMembers[] = {
+    {.name = "Value", .get = [](RegExpMatch& m) { return Variant(m.value()); }},
+    {.name = "FirstIndex", .get = [](RegExpMatch& m) { return Variant(m.first_index()); }},
+    {.name = "Length", .get = [](RegExpMatch& m) { return Variant(m.length()); }},
+};
+
+// Item is also the default member (no name).
+Variant CallItem(RegExpMatches& matches, std::span<Variant> args) {
+  if (args.size() != 1) RaiseRuntime(kErrNoMember);
+  return Variant(matches.Item(CLng(ValueOf(args[0]))));
 }
 
-void SetRegExpLimits(const RegExpLimits& limits) {
-  std::lock_guard lock(limits_mutex);
-  limits_setting = limits;
-}
+constexpr Member<RegExpMatches> kMatchesMembers[] = {
+    {.name = "Count", .get = [](RegExpMatches& m) { return Variant(m.Count()); }},
+    {.name = "Item", .call = CallItem},
+    {.name = "", .call = CallItem},
+};
+
+constexpr Member<RegExp> kMembers[] = {
+    {.name = "Execute",
+     .call =
+         [](RegExp& re, std::span<Variant> args) {
+           if (args.size() != 1) RaiseRuntime(kErrWrongArgCount);
+           return Variant(re.Execute(CStr(ValueOf(args[0]))));
+         }},
+    {.name = "Pattern",
+     .get = [](RegExp& re) { return Variant(re.pattern()); },
+     .let = [](RegExp& re, const Variant& v) { re.SetPattern(CStr(ValueOf(v))); }},
+    {.name = "Global",
+     .get = [](RegExp& re) { return Variant(re.global()); },
+     .let = [](RegExp& re, const Variant& v) { re.SetGlobal(CBool(ValueOf(v))); }},
+    {.name = "IgnoreCase",
+     .get = [](RegExp& re) { return Variant(re.ignore_case()); },
+     .let = [](RegExp& re, const Variant& v) { re.SetIgnoreCase(CBool(ValueOf(v))); }},
+};
+
+}  // namespace
 
 Variant RegExpMatch::GetProperty(std::string_view name) {
-  if (NamesEqual(name, "Value")) return Variant(value_);
-  if (NamesEqual(name, "FirstIndex")) return Variant(first_index_);
-  if (NamesEqual(name, "Length")) return Variant(length_);
-  RaiseRuntime(kErrNoMember);
+  return GetMember<RegExpMatch>(kMatchMembers, *this, name);
 }
 
 const std::shared_ptr<RegExpMatch>& RegExpMatches::Item(int32_t index) const {
@@ -87,16 +110,12 @@ const std::shared_ptr<RegExpMatch>& RegExpMatches::Item(int32_t index) const {
 }
 
 Variant RegExpMatches::Invoke(std::string_view name, std::span<Variant> args) {
-  if (NamesEqual(name, "Count") && args.empty()) return Variant(Count());
-  if ((NamesEqual(name, "Item") || name.empty()) && args.size() == 1) {
-    return Variant(Item(CLng(ValueOf(args[0]))));
-  }
-  RaiseRuntime(kErrNoMember);
+  return InvokeMember<RegExpMatches>(kMatchesMembers, *this, name, args);
 }
 
 std::shared_ptr<RegExpMatches> RegExp::Execute(std::string_view subject) const {
   const Code code = Compile(pattern_, ignore_case_);
-  const RegExpLimits limits = CurrentRegExpLimits();
+  const RegExpLimits& limits = limits_;
   std::unique_ptr<pcre2_match_data, MatchDataDeleter> data(
       pcre2_match_data_create_from_pattern(code.get(), nullptr));
   std::unique_ptr<pcre2_match_context, ContextDeleter> context(pcre2_match_context_create(nullptr));
@@ -130,31 +149,15 @@ std::shared_ptr<RegExpMatches> RegExp::Execute(std::string_view subject) const {
 }
 
 Variant RegExp::Invoke(std::string_view name, std::span<Variant> args) {
-  if (NamesEqual(name, "Execute")) {
-    if (args.size() != 1) RaiseRuntime(kErrWrongArgCount);
-    return Variant(Execute(CStr(ValueOf(args[0]))));
-  }
-  if (args.empty()) return GetProperty(name);
-  RaiseRuntime(kErrNoMember);
+  return InvokeMember<RegExp>(kMembers, *this, name, args);
 }
 
 Variant RegExp::GetProperty(std::string_view name) {
-  if (NamesEqual(name, "Pattern")) return Variant(pattern_);
-  if (NamesEqual(name, "Global")) return Variant(global_);
-  if (NamesEqual(name, "IgnoreCase")) return Variant(ignore_case_);
-  RaiseRuntime(kErrNoMember);
+  return GetMember<RegExp>(kMembers, *this, name);
 }
 
 void RegExp::LetProperty(std::string_view name, const Variant& value) {
-  if (NamesEqual(name, "Pattern")) {
-    SetPattern(CStr(ValueOf(value)));
-  } else if (NamesEqual(name, "Global")) {
-    SetGlobal(CBool(ValueOf(value)));
-  } else if (NamesEqual(name, "IgnoreCase")) {
-    SetIgnoreCase(CBool(ValueOf(value)));
-  } else {
-    RaiseRuntime(kErrNoMember);
-  }
+  LetMember<RegExp>(kMembers, *this, name, value);
 }
 
 void RegisterRegExpObjects() {

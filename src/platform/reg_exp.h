@@ -19,13 +19,12 @@
 
 namespace brisvane {
 
-// The engine's bounds, named settings with defaults.
+// The engine's bounds, named settings with defaults. The host passes its
+// own through the objects it creates (platform/platform_objects.h).
 struct RegExpLimits {
   uint32_t match_limit = 10'000'000;
   uint32_t depth_limit = 100'000;
 };
-RegExpLimits CurrentRegExpLimits();
-void SetRegExpLimits(const RegExpLimits& limits);
 
 // One match: its text and where it stands in the subject (0-based, in
 // characters).
@@ -36,6 +35,7 @@ class RegExpMatch : public Object {
   std::string_view TypeName() const override { return "Match"; }
   const std::string& value() const { return value_; }
   int32_t first_index() const { return first_index_; }
+  int32_t length() const { return length_; }
 
   // Late binding: Value (also the default value), FirstIndex, Length.
   Variant GetProperty(std::string_view name) override;
@@ -68,9 +68,15 @@ class RegExp : public Object {
  public:
   std::string_view TypeName() const override { return "RegExp"; }
 
+  const std::string& pattern() const { return pattern_; }
+  bool global() const { return global_; }
+  bool ignore_case() const { return ignore_case_; }
   void SetPattern(std::string_view pattern) { pattern_ = std::string(pattern); }
   void SetGlobal(bool global) { global_ = global; }
   void SetIgnoreCase(bool ignore_case) { ignore_case_ = ignore_case; }
+  // The bounds every Execute runs under.
+  const RegExpLimits& limits() const { return limits_; }
+  void SetLimits(const RegExpLimits& limits) { limits_ = limits; }
 
   // All matches (Global) or the first. Raises a platform error for a
   // pattern that does not compile and for a match that reaches the limits.
@@ -85,6 +91,7 @@ class RegExp : public Object {
   std::string pattern_;
   bool global_ = false;
   bool ignore_case_ = false;
+  RegExpLimits limits_;
 };
 
 // Registers "VBScript.RegExp".

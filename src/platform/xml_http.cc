@@ -5,6 +5,7 @@
 #include "platform/byte_array.h"
 #include "platform/code_page.h"
 #include "platform/http_fetch.h"
+#include "runtime/member_table.h"
 #include "runtime/object_factory.h"
 #include "runtime/script_error.h"
 
@@ -22,11 +23,6 @@ constexpr std::string_view kProgIds[] = {"MSXML2.XMLHTTP", "Microsoft.XMLHTTP"};
   RaisePlatform("The data necessary to complete this operation is not yet available.", kSource);
 }
 
-const Variant& Arg(std::span<Variant> args, size_t i) {
-  if (i >= args.size()) RaiseRuntime(kErrWrongArgCount);
-  return args[i];
-}
-
 }  // namespace
 
 void XmlHttpRequest::Open(std::string_view method, std::string_view address, bool asynchronous) {
@@ -40,7 +36,7 @@ void XmlHttpRequest::Open(std::string_view method, std::string_view address, boo
 
 void XmlHttpRequest::Send() {
   if (ready_state_ != kOpened) RaisePlatform("Unspecified error", kSource);
-  http::FetchResult result = http::Get(address_, http::CurrentFetchLimits());
+  http::FetchResult result = http::Get(address_, fetch_limits_);
   status_ = static_cast<int32_t>(result.status);
   body_ = std::move(result.body);
   ready_state_ = kCompleted;
@@ -60,25 +56,37 @@ const std::string& XmlHttpRequest::ResponseBody() const {
   return body_;
 }
 
+namespace {
+
+Variant CallOpen(XmlHttpRequest& request, std::span<Variant> args) {
+  const bool asynchronous = args.size() > 2 && !args[2].IsEmpty() && CBool(ValueOf(args[2]));
+  request.Open(CStr(ValueOf(RequiredArg(args, 0))), CStr(ValueOf(RequiredArg(args, 1))),
+               asynchronous);
+  return Variant();
+}
+
+constexpr Member<XmlHttpRequest> kMembers[] = {
+    {.name = "Open", .call = CallOpen},
+    {.name = "Send",
+     .call =
+         [](XmlHttpRequest& request, std::span<Variant>) {
+           request.Send();
+           return Variant();
+         }},
+    {.name = "readyState", .get = [](XmlHttpRequest& r) { return Variant(r.ReadyState()); }},
+    {.name = "status", .get = [](XmlHttpRequest& r) { return Variant(r.Status()); }},
+    {.name = "responseBody",
+     .get = [](XmlHttpRequest& r) { return BytesVariant(r.ResponseBody()); }},
+};
+
+}  // namespace
+
 Variant XmlHttpRequest::Invoke(std::string_view name, std::span<Variant> args) {
-  if (NamesEqual(name, "Open")) {
-    const bool asynchronous = args.size() > 2 && !args[2].IsEmpty() && CBool(ValueOf(args[2]));
-    Open(CStr(ValueOf(Arg(args, 0))), CStr(ValueOf(Arg(args, 1))), asynchronous);
-    return Variant();
-  }
-  if (NamesEqual(name, "Send")) {
-    Send();
-    return Variant();
-  }
-  if (args.empty()) return GetProperty(name);
-  RaiseRuntime(kErrNoMember);
+  return InvokeMember<XmlHttpRequest>(kMembers, *this, name, args);
 }
 
 Variant XmlHttpRequest::GetProperty(std::string_view name) {
-  if (NamesEqual(name, "readyState")) return Variant(ready_state_);
-  if (NamesEqual(name, "status")) return Variant(Status());
-  if (NamesEqual(name, "responseBody")) return BytesVariant(ResponseBody());
-  RaiseRuntime(kErrNoMember);
+  return GetMember<XmlHttpRequest>(kMembers, *this, name);
 }
 
 void RegisterXmlHttpObjects() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/http_fetch.h"
 #include "runtime/object.h"
 #include "runtime/variant.h"
 
@@ -36,6 +37,10 @@ class XmlHttpRequest : public Object {
   int32_t Status() const;
   const std::string& ResponseBody() const;
 
+  // The bounds every Send fetches under.
+  const http::FetchLimits& fetch_limits() const { return fetch_limits_; }
+  void SetFetchLimits(const http::FetchLimits& limits) { fetch_limits_ = limits; }
+
   // Late binding: open, send, readyState, status, responseBody.
   Variant Invoke(std::string_view name, std::span<Variant> args) override;
   Variant GetProperty(std::string_view name) override;
@@ -47,6 +52,7 @@ class XmlHttpRequest : public Object {
   std::string address_;
   int32_t status_ = 0;
   std::string body_;
+  http::FetchLimits fetch_limits_;
 };
 
 // Registers the program identifiers of the request object we implement.

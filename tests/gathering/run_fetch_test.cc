@@ -72,13 +72,9 @@ TEST_F(FetchProceduresTest, AnUnknownCharsetGivesEmptyWithOneLineFromTheDecoder)
 }
 
 TEST_F(FetchProceduresTest, AnAnswerBeyondTheByteCapIsAFailedFetch) {
-  const http::FetchLimits saved = http::CurrentFetchLimits();
-  http::FetchLimits limits;
-  limits.max_body_bytes = 1000;
-  http::SetFetchLimits(limits);
+  server_->platform.fetch_limits.max_body_bytes = 1000;
   web_.Page("/big", std::string(5000, 'x'));
   EXPECT_TRUE(Fetch("utf-8", web_.Url("/big")).IsEmpty());
-  http::SetFetchLimits(saved);
 }
 
 TEST_F(FetchProceduresTest, GBToUTF8SwitchesTheResponseSoTheKeywordEncodesAsUtf8) {

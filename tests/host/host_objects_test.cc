@@ -1,5 +1,9 @@
 // The host objects as a page sees them over HTTP.
+#include "host/http_host_objects.h"
 #include "platform/code_page.h"
+#include "platform/platform_objects.h"
+#include "platform/reg_exp.h"
+#include "platform/xml_http.h"
 #include "runtime/encoding.h"
 #include "tests/host/host_fixture.h"
 
@@ -78,6 +82,22 @@ TEST_F(HostObjectsTest, DefaultPageOfAFolder) {
   Start();
   EXPECT_EQ(Client().Get("/admin/?word=i").body, "[word:i]");
   EXPECT_EQ(Client().Get("/admin?word=i").Header("Location"), "/admin/?word=i");
+}
+
+// The host's bounds reach the objects its pages create, and only those.
+TEST(HostServerTest, ObjectsThePagesCreateTakeTheHostsBounds) {
+  RegisterPlatformObjects();
+  host::ServerLimits limits;
+  limits.platform.fetch_limits.max_body_bytes = 1234;
+  limits.platform.reg_exp_limits.match_limit = 5678;
+  host::HttpServer server("/tmp", "admin", nullptr, limits);
+  auto request = std::dynamic_pointer_cast<XmlHttpRequest>(server.CreateObject("msxml2.xmlhttp"));
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->fetch_limits().max_body_bytes, 1234);
+  auto reg_exp = std::dynamic_pointer_cast<RegExp>(server.CreateObject("VBScript.RegExp"));
+  ASSERT_NE(reg_exp, nullptr);
+  EXPECT_EQ(reg_exp->limits().match_limit, 5678u);
+  EXPECT_EQ(RegExp().limits().match_limit, RegExpLimits().match_limit);
 }
 
 }  // namespace

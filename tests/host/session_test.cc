@@ -6,6 +6,7 @@
 #include "host/session_store.h"
 #include "host/site_handler.h"
 #include "tests/host/host_fixture.h"
+#include "tests/host/manual_clock.h"
 
 namespace brisvane::testing {
 namespace {
@@ -39,14 +40,16 @@ TEST_F(SessionTest, CookieKeepsTheSessionAndIsGuarded) {
 TEST_F(SessionTest, IdleSessionsExpireAndAbandonedOnesEnd) {
   Probe("admin/count.asp", "5");
   Probe("admin/abandon.asp", "12");
+  ManualClock clock;
   host::HostOptions options;
   options.session_timeout_minutes = 20;
+  options.clock = clock.Clock();
   Start(options);
   LoopbackClient browser = Client();
   browser.Get("/admin/count.asp");
-  server_->handler().sessions().AdvanceClockForTesting(std::chrono::minutes(19));
+  clock.Advance(std::chrono::minutes(19));
   EXPECT_EQ(browser.Get("/admin/count.asp").body, "[n:2]");
-  server_->handler().sessions().AdvanceClockForTesting(std::chrono::minutes(21));
+  clock.Advance(std::chrono::minutes(21));
   EXPECT_EQ(browser.Get("/admin/count.asp").body, "[n:1]");
 
   browser.Get("/admin/abandon.asp");
@@ -54,7 +57,7 @@ TEST_F(SessionTest, IdleSessionsExpireAndAbandonedOnesEnd) {
 
   // Sweeping drops what has timed out.
   Client().Get("/admin/count.asp");
-  server_->handler().sessions().AdvanceClockForTesting(std::chrono::minutes(30));
+  clock.Advance(std::chrono::minutes(30));
   server_->handler().sessions().Sweep();
   EXPECT_EQ(server_->handler().sessions().size(), 0u);
 }
@@ -94,13 +97,14 @@ TEST_F(SessionTest, RequestsOfOneSessionRunOneAtATime) {
 }
 
 TEST(SessionStoreTest, BoundedByEvictingTheLeastRecentlyUsed) {
-  host::SessionStore store(std::chrono::seconds(1200), 3, 936);
+  ManualClock clock;
+  host::SessionStore store(std::chrono::seconds(1200), 3, 936, clock.Clock());
   auto a = store.Create();
-  store.AdvanceClockForTesting(std::chrono::seconds(1));
+  clock.Advance(std::chrono::seconds(1));
   auto b = store.Create();
-  store.AdvanceClockForTesting(std::chrono::seconds(1));
+  clock.Advance(std::chrono::seconds(1));
   auto c = store.Create();
-  store.AdvanceClockForTesting(std::chrono::seconds(1));
+  clock.Advance(std::chrono::seconds(1));
   EXPECT_TRUE(store.Find(a->id));  // a is now the most recent
   store.Create();
   EXPECT_EQ(store.size(), 3u);

@@ -16,10 +16,8 @@ class RegExpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterPlatformObjects();
-    saved_ = CurrentRegExpLimits();
     re_ = CreateObjectByProgId("VBScript.RegExp");
   }
-  void TearDown() override { SetRegExpLimits(saved_); }
 
   ObjectRef Execute(const std::string& pattern, const std::string& subject, bool global = true,
                     bool ignore_case = true) {
@@ -37,7 +35,6 @@ class RegExpTest : public ::testing::Test {
   static std::string Value(const ObjectRef& match) { return CStr(match->GetProperty("Value")); }
 
   ObjectRef re_;
-  RegExpLimits saved_;
 };
 
 TEST_F(RegExpTest, FindsEveryMatchIgnoringCaseWithCharacterPositions) {
@@ -60,7 +57,7 @@ TEST_F(RegExpTest, EmptyMatchesStepOverOneCharacterEach) {
 
 TEST_F(RegExpTest, ABrokenPatternAndAHopelessMatchAreErrors) {
   EXPECT_THROW(Execute("<td class=(t>([^<]*)</td>", "<td class=(t>a</td>"), ScriptError);
-  SetRegExpLimits({.match_limit = 10'000, .depth_limit = 10'000});
+  std::dynamic_pointer_cast<RegExp>(re_)->SetLimits({.match_limit = 10'000, .depth_limit = 10'000});
   try {
     Execute("(a+)+$", std::string(40, 'a') + "b");
     FAIL() << "no error";

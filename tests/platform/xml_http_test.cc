@@ -21,18 +21,13 @@ namespace {
 
 class XmlHttpTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RegisterPlatformObjects();
-    saved_ = http::CurrentFetchLimits();
-  }
-  void TearDown() override {
-    release_ = true;
-    http::SetFetchLimits(saved_);
-  }
+  void SetUp() override { RegisterPlatformObjects(); }
+  void TearDown() override { release_ = true; }
 
   // Open and Send as the pages call them; the error text, "" when none.
   std::string Fetch(const std::string& address) {
     request_ = CreateObjectByProgId("MSXML2.XMLHTTP");
+    std::dynamic_pointer_cast<XmlHttpRequest>(request_)->SetFetchLimits(limits_);
     std::vector<Variant> open = {Variant("GET"), Variant(address), Variant(false)};
     try {
       request_->Invoke("Open", open);
@@ -57,7 +52,7 @@ class XmlHttpTest : public ::testing::Test {
   std::atomic<bool> release_{false};
   testing::FixtureWebServer web_;
   ObjectRef request_;
-  http::FetchLimits saved_;
+  http::FetchLimits limits_;  // those of the next request object
 };
 
 TEST_F(XmlHttpTest, ASynchronousGetGivesTheStatusAndTheRawBytes) {
@@ -122,9 +117,7 @@ TEST_F(XmlHttpTest, RedirectsAreFollowedWithinHttpAndTheLimitOnly) {
 }
 
 TEST_F(XmlHttpTest, TheByteCapCountsTheDecodedBody) {
-  http::FetchLimits limits;
-  limits.max_body_bytes = 10'000;
-  http::SetFetchLimits(limits);
+  limits_.max_body_bytes = 10'000;
   web_.Page("/small", std::string(9'000, 'a'));
   // Sent compressed (far below the cap on the wire), far above it decoded.
   web_.Page("/large", std::string(200'000, 'a'), 200, "text/plain");
@@ -134,9 +127,7 @@ TEST_F(XmlHttpTest, TheByteCapCountsTheDecodedBody) {
 }
 
 TEST_F(XmlHttpTest, AServerThatDoesNotAnswerInTimeGivesAnError) {
-  http::FetchLimits limits;
-  limits.total_timeout_ms = 300;
-  http::SetFetchLimits(limits);
+  limits_.total_timeout_ms = 300;
   web_.Handle("/slow", [this](const httplib::Request&, httplib::Response& res) {
     Hold(std::chrono::seconds(5));
     res.set_content("late", "text/plain");

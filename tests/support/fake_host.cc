@@ -112,7 +112,7 @@ std::string FakeServer::MapPath(std::string_view path) const {
 }
 
 ObjectRef FakeServer::CreateObject(std::string_view prog_id) {
-  return CreateObjectByProgId(prog_id);
+  return CreateObjectWithSettings(prog_id, platform);
 }
 
 std::string FakeServer::URLEncode(std::string_view text) const {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform_objects.h"
 #include "runtime/global.h"
 #include "runtime/host_objects.h"
 
@@ -115,6 +116,7 @@ class FakeServer : public Server {
   // The page's time is up once this says so; never when unset.
   std::function<bool()> time_out;
   LoginThrottle* throttle = nullptr;  // none unless a test gives one
+  PlatformSettings platform;          // the objects' bounds, as a host's options give them
   // The request's response, whose code page URLEncode uses as the host does.
   const Response* response = nullptr;
 
