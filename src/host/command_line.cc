@@ -61,7 +61,7 @@ bool CommandLine::OnlyKnown(std::span<const OptionHelp> rows, std::string* error
 }
 
 std::string OptionsHelpText(std::span<const OptionHelp> rows) {
-  constexpr size_t kTextColumn = 30;
+  constexpr size_t kTextColumn = 32;
   std::string out;
   for (const OptionHelp& row : rows) {
     std::string line = "  --" + std::string(row.name);

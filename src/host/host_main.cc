@@ -55,6 +55,12 @@ const OptionHelp kServeOptions[] = {
     {"idle-timeout", "SECONDS", "a connection idle for this long is closed",
      [] { return std::to_string(HostOptions().idle_timeout_seconds); }},
     {"quiet", nullptr, "no access log (a line per request on standard error)"},
+    {"max-script-timeout", "SECONDS", "no page runs longer, whatever its own time-out",
+     [] { return std::to_string(HostOptions().max_script_timeout_seconds); }},
+    {"login-failures", "N", "failed logins from an address or for a name before a pause",
+     [] { return std::to_string(HostOptions().login_failure_limit); }},
+    {"login-window", "MINUTES", "the window of those failures, and the pause",
+     [] { return std::to_string(HostOptions().login_failure_window_seconds / 60); }},
 };
 
 const OptionHelp kInitSiteOptions[] = {
@@ -106,6 +112,28 @@ int Refuse(const std::string& error) {
   return 2;
 }
 
+// How long a page may run at most, and the bound and window of the
+// failed-login counts.
+bool ReadPageLimitOptions(const CommandLine& cl, HostOptions* o, std::string* error) {
+  unsigned long long max_script = static_cast<unsigned long long>(o->max_script_timeout_seconds);
+  unsigned long long failures = o->login_failure_limit;
+  unsigned long long window = o->login_failure_window_seconds / 60;
+  if (!cl.GetNumber("max-script-timeout", &max_script, error) ||
+      !cl.GetNumber("login-failures", &failures, error) ||
+      !cl.GetNumber("login-window", &window, error)) {
+    return false;
+  }
+  if (max_script == 0 || max_script > 24 * 3600 || failures == 0 || failures > 1000000 ||
+      window == 0 || window > 24 * 60) {
+    *error = "an option is out of range";
+    return false;
+  }
+  o->max_script_timeout_seconds = static_cast<int32_t>(max_script);
+  o->login_failure_limit = static_cast<unsigned>(failures);
+  o->login_failure_window_seconds = static_cast<unsigned>(window * 60);
+  return true;
+}
+
 bool ReadServeOptions(const CommandLine& cl, HostOptions* o, std::string* error) {
   if (!cl.OnlyKnown(kServeOptions, error)) return false;
   o->site_root = cl.Get("site");
@@ -145,7 +173,7 @@ bool ReadServeOptions(const CommandLine& cl, HostOptions* o, std::string* error)
   o->connection_limit = static_cast<unsigned>(conns);
   o->idle_timeout_seconds = static_cast<unsigned>(idle);
   o->access_log = !cl.Has("quiet");
-  return true;
+  return ReadPageLimitOptions(cl, o, error);
 }
 
 // Where to point a browser, said once the address is listened on.
