@@ -73,6 +73,9 @@ class Connection : public Object {
   bool IsOpen() const;
   // Closes the connection and every recordset still open on it.
   void Close();
+  // What Open without an argument opens; set only while closed.
+  const std::string& connection_string() const { return connection_string_; }
+  void SetConnectionString(std::string_view connection_string);
 
   // Runs one statement with its "?" parameters bound to `params`. A query
   // gives a read-only recordset on its first row; any other statement a

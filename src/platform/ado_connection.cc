@@ -1,5 +1,6 @@
 #include "platform/ado.h"
 #include "platform/ado_internal.h"
+#include "runtime/member_table.h"
 #include "runtime/object_factory.h"
 
 namespace brisvane::ado {
@@ -91,42 +92,72 @@ void Connection::Commit() { database()->Exec("COMMIT"); }
 
 void Connection::Rollback() { database()->Exec("ROLLBACK"); }
 
+void Connection::SetConnectionString(std::string_view connection_string) {
+  if (db_) Raise(kErrAlreadyOpen);
+  connection_string_ = std::string(connection_string);
+}
+
+namespace {
+
+Variant CallExecute(Connection& c, std::span<Variant> args) {
+  int32_t affected = 0;
+  auto rs = c.Execute(TextArg(args, 0), {}, &affected);
+  if (args.size() > 1) args[1] = Variant(affected);
+  return Variant(rs);
+}
+
+// State and ConnectionString read as they always have, whatever the
+// arguments.
+constexpr Member<Connection> kMembers[] = {
+    {.name = "Open",
+     .call =
+         [](Connection& c, std::span<Variant> args) {
+           c.Open(args.empty() ? c.connection_string() : TextArg(args, 0));
+           return Variant();
+         }},
+    {.name = "Execute", .call = CallExecute},
+    {.name = "Close",
+     .call =
+         [](Connection& c, std::span<Variant>) {
+           c.Close();
+           return Variant();
+         }},
+    {.name = "BeginTrans",
+     .call =
+         [](Connection& c, std::span<Variant>) {
+           c.BeginImmediate();
+           return Variant(int32_t{1});
+         }},
+    {.name = "CommitTrans",
+     .call =
+         [](Connection& c, std::span<Variant>) {
+           c.Commit();
+           return Variant();
+         }},
+    {.name = "RollbackTrans",
+     .call =
+         [](Connection& c, std::span<Variant>) {
+           c.Rollback();
+           return Variant();
+         }},
+    {.name = "State",
+     .call = [](Connection& c,
+                std::span<Variant>) { return Variant(int32_t{c.IsOpen() ? 1 : 0}); }},
+    {.name = "ConnectionString",
+     .call = [](Connection& c, std::span<Variant>) { return Variant(c.connection_string()); },
+     // An open connection refuses the value before it is converted.
+     .let = [](Connection& c,
+               const Variant& v) { c.SetConnectionString(c.IsOpen() ? std::string() : CStr(v)); }},
+};
+
+}  // namespace
+
 Variant Connection::Invoke(std::string_view name, std::span<Variant> args) {
-  if (NamesEqual(name, "Open")) {
-    Open(args.empty() ? connection_string_ : TextArg(args, 0));
-    return Variant();
-  }
-  if (NamesEqual(name, "Execute")) {
-    int32_t affected = 0;
-    auto rs = Execute(TextArg(args, 0), {}, &affected);
-    if (args.size() > 1) args[1] = Variant(affected);
-    return Variant(rs);
-  }
-  if (NamesEqual(name, "Close")) {
-    Close();
-    return Variant();
-  }
-  if (NamesEqual(name, "BeginTrans")) {
-    BeginImmediate();
-    return Variant(int32_t{1});
-  }
-  if (NamesEqual(name, "CommitTrans")) {
-    Commit();
-    return Variant();
-  }
-  if (NamesEqual(name, "RollbackTrans")) {
-    Rollback();
-    return Variant();
-  }
-  if (NamesEqual(name, "State")) return Variant(int32_t{db_ ? 1 : 0});
-  if (NamesEqual(name, "ConnectionString")) return Variant(connection_string_);
-  return Object::Invoke(name, args);
+  return InvokeMember<Connection>(kMembers, *this, name, args);
 }
 
 void Connection::LetProperty(std::string_view name, const Variant& value) {
-  if (!NamesEqual(name, "ConnectionString")) return Object::LetProperty(name, value);
-  if (db_) Raise(kErrAlreadyOpen);
-  connection_string_ = CStr(value);
+  LetMember<Connection>(kMembers, *this, name, value);
 }
 
 WriteTransaction::WriteTransaction(Connection& conn) : conn_(conn) { conn_.BeginImmediate(); }

@@ -1,5 +1,6 @@
 #include "platform/ado.h"
 #include "platform/ado_internal.h"
+#include "runtime/member_table.h"
 
 namespace brisvane::ado {
 namespace {
@@ -92,42 +93,80 @@ void Recordset::AddNew() { Live().AddNew(); }
 
 void Recordset::Update() { Live().Update(); }
 
+namespace {
+
+Variant CallOpen(Recordset& rs, std::span<Variant> args) {
+  if (args.size() < 2) RaiseRuntime(kErrWrongArgCount);
+  rs.Open(CStr(args[0]), ObjectAs<Connection>(args[1]), IntArg(args, 2, kOpenForwardOnly),
+          IntArg(args, 3, kLockReadOnly));
+  return Variant();
+}
+
+Variant CallField(Recordset& rs, std::span<Variant> args) {
+  return Variant(rs.FieldObject(FieldNameArg(args)));
+}
+
+// EOF, BOF and State read as they always have, whatever the arguments. The
+// field of a name is also the default member (no name).
+constexpr Member<Recordset> kRecordsetMembers[] = {
+    {.name = "Open", .call = CallOpen},
+    {.name = "EOF", .call = [](Recordset& rs, std::span<Variant>) { return Variant(rs.Eof()); }},
+    {.name = "BOF", .call = [](Recordset& rs, std::span<Variant>) { return Variant(rs.Bof()); }},
+    {.name = "MoveNext",
+     .call =
+         [](Recordset& rs, std::span<Variant>) {
+           rs.MoveNext();
+           return Variant();
+         }},
+    {.name = "Move",
+     .call =
+         [](Recordset& rs, std::span<Variant> args) {
+           if (args.empty()) RaiseRuntime(kErrWrongArgCount);
+           rs.Move(CLng(args[0]));
+           return Variant();
+         }},
+    {.name = "", .call = CallField},
+    {.name = "Fields", .call = CallField},
+    {.name = "Collect", .call = CallField},
+    {.name = "Item", .call = CallField},
+    {.name = "AddNew",
+     .call =
+         [](Recordset& rs, std::span<Variant>) {
+           rs.AddNew();
+           return Variant();
+         }},
+    {.name = "Update",
+     .call =
+         [](Recordset& rs, std::span<Variant>) {
+           rs.Update();
+           return Variant();
+         }},
+    {.name = "Close",
+     .call =
+         [](Recordset& rs, std::span<Variant>) {
+           rs.Close();
+           return Variant();
+         }},
+    {.name = "State",
+     .call = [](Recordset& rs,
+                std::span<Variant>) { return Variant(int32_t{rs.IsOpen() ? 1 : 0}); }},
+};
+
+// Value is also the default member (no name), read and assigned.
+constexpr Member<Field> kFieldMembers[] = {
+    {.name = "",
+     .get = [](Field& f) { return f.Value(); },
+     .let = [](Field& f, const Variant& v) { f.SetValue(v); }},
+    {.name = "Value",
+     .get = [](Field& f) { return f.Value(); },
+     .let = [](Field& f, const Variant& v) { f.SetValue(v); }},
+    {.name = "Name", .get = [](Field& f) { return Variant(f.Name()); }},
+};
+
+}  // namespace
+
 Variant Recordset::Invoke(std::string_view name, std::span<Variant> args) {
-  if (NamesEqual(name, "Open")) {
-    if (args.size() < 2) RaiseRuntime(kErrWrongArgCount);
-    Open(CStr(args[0]), ObjectAs<Connection>(args[1]), IntArg(args, 2, kOpenForwardOnly),
-         IntArg(args, 3, kLockReadOnly));
-    return Variant();
-  }
-  if (NamesEqual(name, "EOF")) return Variant(Eof());
-  if (NamesEqual(name, "BOF")) return Variant(Bof());
-  if (NamesEqual(name, "MoveNext")) {
-    MoveNext();
-    return Variant();
-  }
-  if (NamesEqual(name, "Move")) {
-    if (args.empty()) RaiseRuntime(kErrWrongArgCount);
-    Move(CLng(args[0]));
-    return Variant();
-  }
-  if (name.empty() || NamesEqual(name, "Fields") || NamesEqual(name, "Collect") ||
-      NamesEqual(name, "Item")) {
-    return Variant(FieldObject(FieldNameArg(args)));
-  }
-  if (NamesEqual(name, "AddNew")) {
-    AddNew();
-    return Variant();
-  }
-  if (NamesEqual(name, "Update")) {
-    Update();
-    return Variant();
-  }
-  if (NamesEqual(name, "Close")) {
-    Close();
-    return Variant();
-  }
-  if (NamesEqual(name, "State")) return Variant(int32_t{IsOpen() ? 1 : 0});
-  return Object::Invoke(name, args);
+  return InvokeMember<Recordset>(kRecordsetMembers, *this, name, args);
 }
 
 void Recordset::LetProperty(std::string_view name, const Variant& value) { SetValue(name, value); }
@@ -142,14 +181,11 @@ Variant Field::Value() const { return cursor_->Read(index_); }
 void Field::SetValue(const Variant& value) { cursor_->Store(index_, value); }
 
 Variant Field::Invoke(std::string_view name, std::span<Variant> args) {
-  if (args.empty() && (name.empty() || NamesEqual(name, "Value"))) return Value();
-  if (args.empty() && NamesEqual(name, "Name")) return Variant(Name());
-  return Object::Invoke(name, args);
+  return InvokeMember<Field>(kFieldMembers, *this, name, args);
 }
 
 void Field::LetProperty(std::string_view name, const Variant& value) {
-  if (!name.empty() && !NamesEqual(name, "Value")) return Object::LetProperty(name, value);
-  SetValue(value);
+  LetMember<Field>(kFieldMembers, *this, name, value);
 }
 
 }  // namespace brisvane::ado
