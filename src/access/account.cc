@@ -1,7 +1,9 @@
 // admin_ok.asp: stores the posted name and the digest of the posted password
 // in the logged-in administrator's record.
 #include "access/access_pages.h"
+#include "admin/inc/md5.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/cleaning.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
@@ -9,9 +11,7 @@
 namespace brisvane::access {
 namespace {
 
-constexpr int kAccountClass = 13;
-
-void ChangeAccount(Page& page, const BlockSpec&, std::span<Variant>) {
+void ChangeAccount(Page& page) {
   page.Prop("password") = CleanedFormValue(page, "password");
   const Variant administrator = global::HostSession().Get(AdministratorKey(page));
   OpenRecordset(page, "rs", "select * from admin where username=?", kKeysetCursor, kOptimisticLock,
@@ -32,6 +32,12 @@ void ChangeAccount(Page& page, const BlockSpec&, std::span<Variant>) {
 
 }  // namespace
 
-void AttachAccountPage(ClassTable& table) { AttachBlock(table, kAccountClass, 4, ChangeAccount); }
+void AddAccountPage(ClassTable& table) {
+  table.push_back(rows::Row(
+      13, "admin_ok.asp", rows::Args::kSettings, "conn connstr m_lOnBits m_l2Power rs password",
+      {rows::Prologue(), rows::Connect(), rows::Empty(), rows::Own(ChangeAccount)},
+      rows::Join({md5::PublicProcedure(), rows::Filtration(Cleaning::kAccount)},
+                 md5::PrivateProcedures())));
+}
 
 }  // namespace brisvane::access

@@ -1,6 +1,8 @@
 // login.asp: checks the login form against table admin, opens the
 // administrator's session and records the login.
 #include "access/access_pages.h"
+#include "admin/inc/md5.h"
+#include "runtime/class_rows.h"
 #include "runtime/date_time.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
@@ -8,8 +10,6 @@
 
 namespace brisvane::access {
 namespace {
-
-constexpr int kLoginClass = 18;
 
 constexpr std::string_view kEmptyNameAlert =
     "<Script>window.alert('管理帐号不能空！');history.go(-1);</Script>";
@@ -113,7 +113,7 @@ class LoginAttempt {
   std::string name_;
 };
 
-void LoginBlock(Page& page, const BlockSpec&, std::span<Variant>) {
+void LoginBlock(Page& page) {
   CheckLoginForm(page);
   LoginAttempt attempt(page);
   // The cleaning removed every apostrophe, so the name cannot leave its
@@ -132,6 +132,13 @@ void LoginBlock(Page& page, const BlockSpec&, std::span<Variant>) {
 
 }  // namespace
 
-void AttachLoginPage(ClassTable& table) { AttachBlock(table, kLoginClass, 3, LoginBlock); }
+void AddLoginPage(ClassTable& table) {
+  table.push_back(
+      rows::Row(18, "login.asp", rows::Args::kSettings,
+                "conn connstr m_lOnBits m_l2Power rs username password verifyid id",
+                {rows::CopyAndConnect(), rows::Empty(), rows::Own(LoginBlock)},
+                rows::Join({md5::PublicProcedure(), rows::Filtration(Cleaning::kAccount)},
+                           md5::PrivateProcedures())));
+}
 
 }  // namespace brisvane::access

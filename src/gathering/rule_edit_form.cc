@@ -5,6 +5,7 @@
 #include "gathering/rule_form_rows.h"
 #include "gathering/rule_records.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 
@@ -172,6 +173,18 @@ void WriteEditForm(Page& page, const RuleKind& kind) {
   }
   WritePage(page, kind);
   CloseRecordsAndConnection(page);
+}
+
+void AddRuleEditFormPages(ClassTable& table) {
+  const auto undoubling = rows::Filtration(Cleaning::kQuoteUndoubling);
+  table.push_back(rows::Row(
+      32, "gather_list_web_edit.asp", rows::Args::kSettings, "conn connstr rs id",
+      {rows::Prologue(), rows::Connect(), rows::Own(WriteEditForm, std::cref(ListRules()))},
+      {undoubling}));
+  table.push_back(
+      rows::Row(49, "gather_id_web_edit.asp", rows::Args::kSettings, "conn connstr rs id",
+                {rows::Prologue(), rows::Connect(), rows::Own(WriteEditForm, std::cref(IdRules()))},
+                {undoubling}));
 }
 
 }  // namespace brisvane::gathering::rules

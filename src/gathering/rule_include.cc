@@ -7,6 +7,7 @@
 #include "gathering/rule_include_text.h"
 #include "gathering/rule_records.h"
 #include "platform/file_system.h"
+#include "runtime/class_rows.h"
 #include "runtime/error_log.h"
 #include "runtime/global.h"
 
@@ -86,6 +87,17 @@ void WriteRuleInclude(Page& page, const RuleKind& kind) {
   page.Prop("qtemplate") = Variant::Nothing();
   page.Prop("qhtml") = Variant::Nothing();
   page.Prop("fso") = Variant::Nothing();
+}
+
+void AddRuleIncludePages(ClassTable& table) {
+  constexpr std::string_view kProperties =
+      "conn connstr rs fso qtemplate qsearch gather_web_list qhtml";
+  table.push_back(rows::Row(
+      36, "gather_list_web_update.asp", rows::Args::kSettings, kProperties,
+      {rows::Prologue(), rows::Connect(), rows::Own(WriteRuleInclude, std::cref(ListRules()))}));
+  table.push_back(rows::Row(
+      41, "gather_id_web_update.asp", rows::Args::kSettings, kProperties,
+      {rows::Prologue(), rows::Connect(), rows::Own(WriteRuleInclude, std::cref(IdRules()))}));
 }
 
 }  // namespace brisvane::gathering::rules

@@ -4,6 +4,7 @@
 
 #include "gathering/rule_records.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 
@@ -87,6 +88,24 @@ void DeleteRule(Page& page, const RuleKind& kind) {
   ExecuteStatement(page, "delete from " + std::string(kind.table) + " where id=" + CStr(id));
   CloseAndDrop(page, "conn");
   global::HostResponse().Write(AlertAndGo(kDeletedMessage, kind.manage_page));
+}
+
+void AddRuleManagePages(ClassTable& table) {
+  using rows::Own;
+  const auto list = std::cref(ListRules());
+  const auto id = std::cref(IdRules());
+  table.push_back(
+      rows::Row(35, "gather_list_web_manage.asp", rows::Args::kSettings, "conn connstr rs id web",
+                {rows::Prologue(), rows::Connect(), rows::Empty(), Own(WriteRuleRows, list)}));
+  table.push_back(rows::Row(
+      38, "gather_id_web_manage.asp", rows::Args::kSettings, "conn connstr rs id web range",
+      {rows::Prologue(), rows::Connect(), rows::Empty(), Own(WriteRuleRows, id)}));
+  table.push_back(rows::Row(34, "gather_list_web_ok.asp", rows::Args::kSettings, "conn connstr",
+                            {rows::Prologue(), rows::Connect(), Own(DispatchRuleAction)},
+                            {rows::Proc("delete", DeleteRule, list)}));
+  table.push_back(rows::Row(42, "gather_id_web_ok.asp", rows::Args::kSettings, "conn connstr",
+                            {rows::Prologue(), rows::Connect(), Own(DispatchRuleAction)},
+                            {rows::Proc("delete", DeleteRule, id)}));
 }
 
 }  // namespace brisvane::gathering::rules

@@ -9,6 +9,7 @@
 #include "gathering/rule_include_text.h"
 #include "gathering/rule_records.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 
 namespace brisvane::gathering::rules {
@@ -97,6 +98,36 @@ void UpdateRule(Page& page, const RuleKind& kind) {
   rs.Update();
   CloseRecordsAndConnection(page);
   AnswerSaved(kind, AlertAndBack(kChangedMessage));
+}
+
+void AddRuleSavePages(ClassTable& table) {
+  using rows::Own;
+  const auto list = std::cref(ListRules());
+  const auto id = std::cref(IdRules());
+  const auto quote_doubling = rows::Filtration(Cleaning::kQuoteDoubling);
+  // The add forms are frame blocks only.
+  table.push_back(rows::Row(25, "gather_list_web_add.asp", rows::Args::kSettings, "",
+                            {rows::Prologue(), rows::Empty()}));
+  table.push_back(rows::Row(48, "gather_id_web_add.asp", rows::Args::kSettings, "",
+                            {rows::Prologue(), rows::Empty()}));
+  table.push_back(rows::Row(31, "gather_list_web_add_ok.asp", rows::Args::kSettings,
+                            "conn connstr rs Image_Start Image_End Url_Filtration V_Url "
+                            "Title_Filtration Content_Start Content_End Content_Filtration",
+                            {rows::Prologue(), rows::Connect(), Own(InsertRule, list)},
+                            {quote_doubling}));
+  table.push_back(rows::Row(47, "gather_id_web_add_ok.asp", rows::Args::kSettings,
+                            "conn connstr rs Content_Start Content_End",
+                            {rows::Prologue(), rows::Connect(), Own(InsertRule, id)},
+                            {quote_doubling}));
+  table.push_back(rows::Row(33, "gather_list_web_edit_ok.asp", rows::Args::kSettings,
+                            "conn connstr rs id Image_Start Image_End Url_Filtration V_Url "
+                            "Title_Filtration Content_Start Content_End Content_Filtration",
+                            {rows::Prologue(), rows::Connect(), Own(UpdateRule, list)},
+                            {quote_doubling}));
+  table.push_back(rows::Row(50, "gather_id_web_edit_ok.asp", rows::Args::kSettings,
+                            "conn connstr rs id Content_Start Content_End",
+                            {rows::Prologue(), rows::Connect(), Own(UpdateRule, id)},
+                            {quote_doubling}));
 }
 
 }  // namespace brisvane::gathering::rules

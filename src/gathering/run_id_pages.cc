@@ -8,9 +8,11 @@
 #include "gathering/run_common.h"
 #include "gathering/run_list_items.h"
 #include "gathering/run_pages.h"
+#include "gathering/run_procedures.h"
 #include "gathering/run_store.h"
 #include "platform/ado.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/frame_blocks.h"
 #include "runtime/global.h"
@@ -102,7 +104,7 @@ void WriteRunEnd(Page& page) {
 
 }  // namespace
 
-void IdTestBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
+void IdTestBlock(Page& page, std::span<Variant> args) {
   CopyParameters(page, args);
   PrologueChecks(page, page.Label("InitFunction1"));
   if (QueryText("Action") != "ok") return;
@@ -122,7 +124,7 @@ void IdTestBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
   }
 }
 
-void IdRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
+void IdRunBlock(Page& page, std::span<Variant> args) {
   CopyParameters(page, args);
   PrologueChecks(page, page.Label("InitFunction1"));
   OpenPageConnection(page, "DB");
@@ -158,6 +160,27 @@ void IdRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
   ForgetId(page);
   CloseAndDrop(page, "conn");
   if (position == RunPosition::kMore) Write(ChainingScript(page, range));
+}
+
+void AddIdRunPages(ClassTable& table) {
+  using rows::Join;
+  // These two pages log their cleaning as "Filtration".
+  const auto markup = rows::Filtration(Cleaning::kMarkup, "Filtration");
+  table.push_back(rows::Row(
+      43, "gather_id_web_verify.asp", rows::Args::kSettings,
+      RulePageProperties(kIdRuleValueNames,
+                         "ID_Start ID_End N G_Url Html TitleStart TitleEnd TitleText ContentStart "
+                         "ContentEnd ContentText"),
+      {rows::OwnWithArguments(IdTestBlock), rows::WriteVariable("web"),
+       rows::WriteQueryString("id")},
+      Join({markup}, IdFetchProcedures())));
+  table.push_back(rows::Row(
+      53, "gather_id_db_ok.asp", rows::Args::kSettings,
+      RulePageProperties(kIdRuleValueNames,
+                         "conn connstr id ID_Start ID_End DB_Num G_Url Html TitleStart TitleEnd "
+                         "TitleText ContentStart ContentEnd ContentText rs"),
+      {rows::OwnWithArguments(IdRunBlock)},
+      Join(Join(StoreProcedures(), {markup}), IdFetchProcedures())));
 }
 
 }  // namespace brisvane::gathering

@@ -6,8 +6,10 @@
 #include "gathering/run_common.h"
 #include "gathering/run_list_items.h"
 #include "gathering/run_pages.h"
+#include "gathering/run_procedures.h"
 #include "gathering/run_store.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/frame_blocks.h"
 #include "runtime/global.h"
@@ -89,7 +91,7 @@ void WriteRunEnd(Page& page) {
 
 }  // namespace
 
-void ListTestBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
+void ListTestBlock(Page& page, std::span<Variant> args) {
   CopyParameters(page, args);
   PrologueChecks(page, page.Label("InitFunction1"));
   PrepareListGathering(page, false);
@@ -107,7 +109,7 @@ void ListTestBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
   }
 }
 
-void ListRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
+void ListRunBlock(Page& page, std::span<Variant> args) {
   CopyParameters(page, args);
   PrologueChecks(page, page.Label("InitFunction1"));
   OpenPageConnection(page, "DB");
@@ -133,6 +135,28 @@ void ListRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
   }
   CloseAndDrop(page, "conn");
   if (position == RunPosition::kMore) Write(ChainingScript(page, current));
+}
+
+void AddListRunPages(ClassTable& table) {
+  using rows::Join;
+  const auto markup = rows::Filtration(Cleaning::kMarkup);
+  table.push_back(rows::Row(
+      37, "gather_list_web_verify.asp", rows::Args::kSettings,
+      RulePageProperties(kListRuleValueNames,
+                         "Keyword Page_Start Page_End N SN CurrentLocation G_Url Html ImageStart "
+                         "ImageEnd ImageText UrlStart UrlEnd UrlText TitleStart TitleEnd TitleText "
+                         "ContentStart ContentEnd ContentText Word"),
+      {rows::OwnWithArguments(ListTestBlock), rows::WriteVariable("web"),
+       rows::WriteVariable("Keyword"), rows::WriteQueryString("id")},
+      Join({markup}, ListFetchProcedures())));
+  table.push_back(rows::Row(
+      54, "gather_list_db_ok.asp", rows::Args::kSettings,
+      RulePageProperties(kListRuleValueNames,
+                         "conn connstr id Keyword Page_Start Page_End SN CurrentLocation G_Url "
+                         "Html ImageStart ImageEnd ImageText UrlStart UrlEnd UrlText TitleStart "
+                         "TitleEnd TitleText ContentStart ContentEnd ContentText Word rs"),
+      {rows::OwnWithArguments(ListRunBlock)},
+      Join(Join(StoreProcedures(), {markup}), ListFetchProcedures())));
 }
 
 }  // namespace brisvane::gathering

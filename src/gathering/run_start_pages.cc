@@ -6,6 +6,7 @@
 #include "gathering/run_common.h"
 #include "gathering/run_pages.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
 
@@ -34,12 +35,17 @@ void ReadRuleName(Page& page, std::string_view table) {
 
 }  // namespace
 
-void ListRunStartBlock(Page& page, const BlockSpec&, std::span<Variant>) {
-  ReadRuleName(page, "gather_list_web");
-}
-
-void IdRunStartBlock(Page& page, const BlockSpec&, std::span<Variant>) {
-  ReadRuleName(page, "gather_id_web");
+void AddRunStartPages(ClassTable& table) {
+  using rows::Own;
+  using rows::WriteVariable;
+  constexpr std::string_view kListTable = "gather_list_web", kIdTable = "gather_id_web";
+  table.push_back(rows::Row(66, "gather_list_db.asp", rows::Args::kSettings,
+                            "conn connstr rs id web",
+                            {rows::Prologue(), rows::Connect(), Own(ReadRuleName, kListTable),
+                             WriteVariable("web"), WriteVariable("id")}));
+  table.push_back(rows::Row(52, "gather_id_db.asp", rows::Args::kSettings, "conn connstr rs id web",
+                            {rows::Prologue(), rows::Connect(), Own(ReadRuleName, kIdTable),
+                             WriteVariable("web"), WriteVariable("id")}));
 }
 
 }  // namespace brisvane::gathering

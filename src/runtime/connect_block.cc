@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/frame_blocks.h"
 #include "runtime/global.h"
 #include "runtime/script_error.h"
@@ -42,13 +43,24 @@ void OpenPageConnection(Page& page, std::string_view setting) {
   EndResponse();
 }
 
-void ConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant>) {
-  OpenPageConnection(page, spec.param);
+void ConnectBlock(Page& page, const BlockSlot& slot, std::span<Variant>) {
+  OpenPageConnection(page, slot.param);
 }
 
-void CopyAndConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant> args) {
+void CopyAndConnectBlock(Page& page, const BlockSlot& slot, std::span<Variant> args) {
   CopyParameters(page, SettingsOf(args));
-  OpenPageConnection(page, spec.param);
+  OpenPageConnection(page, slot.param);
+}
+
+}  // namespace brisvane
+
+namespace brisvane {
+
+void AddConnectionPages(ClassTable& table) {
+  table.push_back(
+      rows::Row(15, "conn.asp", rows::Args::kNone, "conn connstr DB", {rows::Connect("DB")}));
+  table.push_back(
+      rows::Row(16, "connstr.asp", rows::Args::kNone, "conn connstr QDB", {rows::Connect("QDB")}));
 }
 
 }  // namespace brisvane

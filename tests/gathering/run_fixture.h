@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gathering/run_pages.h"
 #include "platform/code_page.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
@@ -90,11 +91,12 @@ class GatheringRunTest : public PageFixture {
   }
   int32_t RunListPage(int number, const ListRule& rule) {
     auto page = Create(number);
-    return HostCall(*page, "InitFunction1", Arguments(kListRuleValueNames, rule.values));
+    return HostCall(*page, "InitFunction1", Arguments(gathering::kListRuleValueNames, rule.values));
   }
   int32_t RunIdPage(int number, std::map<std::string, std::string> rule) {
     auto page = Create(number);
-    return HostCall(*page, "InitFunction1", Arguments(kIdRuleValueNames, std::move(rule)));
+    return HostCall(*page, "InitFunction1",
+                    Arguments(gathering::kIdRuleValueNames, std::move(rule)));
   }
 
   // The address a chaining or completion script replaces the page with.

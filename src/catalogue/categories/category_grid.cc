@@ -10,6 +10,11 @@
 namespace brisvane::categories {
 namespace {
 
+std::string SecondLevelAddress(Page& page) {
+  return "sort_list.asp?sort=" + Url(CStr(page.Prop("sort"))) +
+         "&sort_id=" + Url(CStr(page.Prop("sort_id")));
+}
+
 constexpr std::string_view kGridTable =
     "<table width='100%' border='0' cellpadding='0' cellspacing='0'>";
 
@@ -59,6 +64,7 @@ void WriteFirstLevelList(Page& page, EntryWriter entry) {
   if (!HasNoRows(rs)) WriteRowsOfThree(page, rs, GridCells::kFirstLevel, entry);
   CloseAndDrop(page, "rs");
   CloseAndDrop(page, "conn");
+  StoreReturnAddress("sort_manage.asp");
 }
 
 void WriteLetterOptions(ado::Recordset& letters) {
@@ -89,9 +95,10 @@ void WriteGroupedList(Page& page, EntryWriter entry) {
   }
   CloseAndDrop(page, "rsa");
   CloseAndDrop(page, "conn");
+  StoreReturnAddress(SecondLevelAddress(page));
 }
 
-void ReadParentRequest(Page& page, const BlockSpec&, std::span<Variant>) {
+void ReadParentRequest(Page& page) {
   const RequestCollection& query = global::HostRequest().QueryString();
   page.Prop("sort") = Variant(query.Item("sort"));
   page.Prop("sort_id") = Variant(query.Item("sort_id"));
@@ -99,11 +106,6 @@ void ReadParentRequest(Page& page, const BlockSpec&, std::span<Variant>) {
     CloseAndDrop(page, "conn");
     RefuseIllegalId();
   }
-}
-
-std::string SecondLevelAddress(Page& page) {
-  return "sort_list.asp?sort=" + Url(CStr(page.Prop("sort"))) +
-         "&sort_id=" + Url(CStr(page.Prop("sort_id")));
 }
 
 }  // namespace brisvane::categories

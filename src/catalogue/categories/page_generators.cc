@@ -11,13 +11,12 @@
 #include "catalogue/categories/record_block.h"
 #include "catalogue/categories/static_pages.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 
 namespace brisvane::categories {
 namespace {
 
-constexpr int kListPageClass = 23;        // create_sort_two_ok.asp
-constexpr int kFirstLevelPageClass = 26;  // create_sort_one_ok.asp
 constexpr int32_t kListPageTimeout = 99999999;
 constexpr int32_t kFirstLevelPageTimeout = 999999;
 constexpr int kMostRecords = 100;
@@ -46,7 +45,7 @@ std::string RecordBlocks(Page& page) {
   return blocks;
 }
 
-void GenerateListPage(Page& page, const BlockSpec&, std::span<Variant>) {
+void GenerateListPage(Page& page) {
   global::HostServer().SetScriptTimeout(kListPageTimeout);
   const std::string id = ReadRequestedCategory(page);
   ReadTemplate(page, "..\\template\\sort_two_list.asp");
@@ -98,7 +97,7 @@ std::string LetterGroups(Page& page, const std::string& id) {
   return groups;
 }
 
-void GenerateFirstLevelPage(Page& page, const BlockSpec&, std::span<Variant>) {
+void GenerateFirstLevelPage(Page& page) {
   global::HostServer().SetScriptTimeout(kFirstLevelPageTimeout);
   const std::string id = ReadRequestedCategory(page);
   page.Prop("sort_list") = Variant(LetterGroups(page, id));
@@ -110,9 +109,14 @@ void GenerateFirstLevelPage(Page& page, const BlockSpec&, std::span<Variant>) {
 
 }  // namespace
 
-void AttachPageGenerators(ClassTable& table) {
-  AttachBlock(table, kListPageClass, 3, GenerateListPage);
-  AttachBlock(table, kFirstLevelPageClass, 3, GenerateFirstLevelPage);
+void AddPageGeneratorPages(ClassTable& table) {
+  table.push_back(rows::Row(23, "create_sort_two_ok.asp", rows::Args::kSettings,
+                            "conn connstr rs id sort db_list fso qtemplate quorvalen qhtml",
+                            {rows::Prologue(), rows::Connect(), rows::Own(GenerateListPage)}));
+  table.push_back(
+      rows::Row(26, "create_sort_one_ok.asp", rows::Args::kSettings,
+                "conn connstr rs rsa id sort sort_list fso qtemplate quorvalen qhtml",
+                {rows::Prologue(), rows::Connect(), rows::Own(GenerateFirstLevelPage)}));
 }
 
 }  // namespace brisvane::categories

@@ -7,14 +7,12 @@
 #include "catalogue/categories/category_pages.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 
 namespace brisvane::categories {
 namespace {
 
-constexpr int kChosenFirstLevelClass = 27;  // create_sort_one_instruction.asp
-constexpr int kChosenListClass = 57;        // create_sort_two_instruction.asp
-constexpr int kEverythingClass = 58;        // create_all_instruction.asp
 constexpr int32_t kDriverTimeoutSeconds = 99999999;
 
 constexpr std::string_view kFirstLevelGenerator = "create_sort_one_ok.asp";
@@ -53,7 +51,7 @@ void ForEachChosenId(Page& page, Each each) {
   }
 }
 
-void ChosenFirstLevel(Page& page, const BlockSpec&, std::span<Variant>) {
+void ChosenFirstLevel(Page& page) {
   global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
   ForEachChosenId(page, [&page] {
     WriteFrame(kFirstLevelGenerator, CStr(page.Prop("id")));
@@ -62,12 +60,12 @@ void ChosenFirstLevel(Page& page, const BlockSpec&, std::span<Variant>) {
   CloseAndDrop(page, "conn");
 }
 
-void ChosenLists(Page& page, const BlockSpec&, std::span<Variant>) {
+void ChosenLists(Page& page) {
   global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
   ForEachChosenId(page, [&page] { WriteFrame(kListGenerator, CStr(page.Prop("id"))); });
 }
 
-void Everything(Page& page, const BlockSpec&, std::span<Variant>) {
+void Everything(Page& page) {
   global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
   ado::Recordset& rs =
       OpenInto(page, "rs", "select id,sort_id from sort where sort_id=0", ado::kLockReadOnly);
@@ -83,12 +81,21 @@ void Everything(Page& page, const BlockSpec&, std::span<Variant>) {
 
 }  // namespace
 
-void AttachPublishingDrivers(ClassTable& table) {
-  AttachBlock(table, kChosenFirstLevelClass, 3, ChosenFirstLevel);
-  AttachProcedure(table, kChosenFirstLevelClass, "create_sort_two", CreateSortTwo);
-  AttachBlock(table, kChosenListClass, 2, ChosenLists);
-  AttachBlock(table, kEverythingClass, 3, Everything);
-  AttachProcedure(table, kEverythingClass, "create_sort_two", CreateSortTwo);
+void AddPublishingDriverPages(ClassTable& table) {
+  using rows::Own;
+  using rows::Proc;
+  table.push_back(rows::Row(27, "create_sort_one_instruction.asp", rows::Args::kSettings,
+                            "conn connstr nn id",
+                            {rows::Prologue(), rows::Connect(), Own(ChosenFirstLevel)},
+                            {Proc("create_sort_two", CreateSortTwo)}));
+  table.push_back(rows::Row(57, "create_sort_two_instruction.asp", rows::Args::kSettings, "nn id",
+                            {rows::Prologue(), Own(ChosenLists)}));
+  table.push_back(rows::Row(58, "create_all_instruction.asp", rows::Args::kSettings,
+                            "conn connstr rs", {rows::Prologue(), rows::Connect(), Own(Everything)},
+                            {Proc("create_sort_two", CreateSortTwo)}));
+  // create_all.asp, the page that starts the above, is frame blocks only.
+  table.push_back(rows::Row(21, "create_all.asp", rows::Args::kSettings, "",
+                            {rows::Prologue(), rows::Empty()}));
 }
 
 }  // namespace brisvane::categories

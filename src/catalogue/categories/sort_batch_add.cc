@@ -6,12 +6,12 @@
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 
 namespace brisvane::categories {
 namespace {
 
-constexpr int kBatchFormClass = 7;
 // Ancestors looked up above the chosen category, however deep the tree is.
 constexpr int kAncestorPasses = 8;
 
@@ -40,7 +40,7 @@ void PrependParent(Page& page) {
   CloseAndDrop(page, "rs");
 }
 
-void Breadcrumb(Page& page, const BlockSpec&, std::span<Variant>) {
+void Breadcrumb(Page& page) {
   page.Prop("sort_id") = Variant(global::HostRequest().QueryString().Item("sort_id"));
   if (CStr(page.Prop("sort_id")).empty()) {
     page.Prop("locality") = Variant(" 一级分类");
@@ -57,12 +57,12 @@ void Breadcrumb(Page& page, const BlockSpec&, std::span<Variant>) {
   for (int pass = 0; pass < kAncestorPasses; ++pass) PrependParent(page);
 }
 
-void WriteBreadcrumb(Page& page, const BlockSpec&, std::span<Variant>) {
+void WriteBreadcrumb(Page& page) {
   // The names in it were HTML-encoded as it was built.
   Write(CStr(page.Prop("locality")) + "\r\n");
 }
 
-void LetterSelectRow(Page& page, const BlockSpec&, std::span<Variant>) {
+void LetterSelectRow(Page& page) {
   if (!IsBlank(page.Prop("sort_id"))) {
     Write(
         "\r\n<tr><td height='25'>排序字母：</td><td>"
@@ -77,10 +77,12 @@ void LetterSelectRow(Page& page, const BlockSpec&, std::span<Variant>) {
 
 }  // namespace
 
-void AttachBatchAddForm(ClassTable& table) {
-  AttachBlock(table, kBatchFormClass, 3, Breadcrumb);
-  AttachBlock(table, kBatchFormClass, 4, WriteBreadcrumb);
-  AttachBlock(table, kBatchFormClass, 6, LetterSelectRow);
+void AddBatchAddFormPage(ClassTable& table) {
+  using rows::Own;
+  table.push_back(rows::Row(
+      7, "sort_batch_add.asp", rows::Args::kSettings, "conn connstr rs id sort sort_id locality",
+      {rows::Prologue(), rows::Connect(), Own(Breadcrumb), Own(WriteBreadcrumb),
+       rows::WriteQueryString("sort_id"), Own(LetterSelectRow)}));
 }
 
 }  // namespace brisvane::categories

@@ -8,12 +8,11 @@
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 
 namespace brisvane::categories {
 namespace {
-
-constexpr int kBatchAddClass = 8;
 
 // The pieces between carriage returns; the line feed after each stays at
 // the start of the next piece, for the cleaning to remove. The zero-length
@@ -44,7 +43,7 @@ void InsertCategory(Page& page, const std::string& line) {
   CloseAndDrop(page, "rs");
 }
 
-void BatchInsert(Page& page, const BlockSpec&, std::span<Variant>) {
+void BatchInsert(Page& page) {
   page.Prop("sort_id") = ZeroWhenEmpty(CleanedFormValue(page, "sort_id"));
   page.Prop("alphabetical_id") = ZeroWhenEmpty(CleanedFormValue(page, "alphabetical_id"));
   page.Prop("sort_list") = Variant(global::HostRequest().Form().Item("sort_list"));
@@ -55,6 +54,11 @@ void BatchInsert(Page& page, const BlockSpec&, std::span<Variant>) {
 
 }  // namespace
 
-void AttachBatchAdd(ClassTable& table) { AttachBlock(table, kBatchAddClass, 3, BatchInsert); }
+void AddBatchAddPage(ClassTable& table) {
+  table.push_back(rows::Row(8, "sort_batch_add_ok.asp", rows::Args::kSettings,
+                            "conn connstr rs sort_id alphabetical_id sort_list",
+                            {rows::Prologue(), rows::Connect(), rows::Own(BatchInsert)},
+                            {rows::Filtration(Cleaning::kCategory)}));
+}
 
 }  // namespace brisvane::categories

@@ -8,12 +8,11 @@
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 
 namespace brisvane::categories {
 namespace {
-
-constexpr int kActionClass = 9;
 
 // Refuses an id that fails the id test, after closing the connection.
 void RequireId(Page& page, const Variant& id) {
@@ -28,7 +27,7 @@ void DeleteCategory(Page& page, const std::string& id) {
   ExecuteStatement(page, "delete from sort where sort_id=" + id);
 }
 
-void Dispatch(Page& page, const BlockSpec&, std::span<Variant>) {
+void Dispatch(Page& page) {
   const std::string action = global::HostRequest().Item("action");
   if (action == "add") {
     page.Call("Add");
@@ -103,12 +102,13 @@ void DeleteAll(Page& page, std::span<Variant>, Variant&) {
 
 }  // namespace
 
-void AttachCategoryActions(ClassTable& table) {
-  AttachBlock(table, kActionClass, 3, Dispatch);
-  AttachProcedure(table, kActionClass, "Add", Add);
-  AttachProcedure(table, kActionClass, "Edit", Edit);
-  AttachProcedure(table, kActionClass, "delete", Delete);
-  AttachProcedure(table, kActionClass, "alldelete", DeleteAll);
+void AddCategoryActionPage(ClassTable& table) {
+  using rows::Proc;
+  table.push_back(rows::Row(9, "sort_ok.asp", rows::Args::kSettings, "conn connstr",
+                            {rows::Prologue(), rows::Connect(), rows::Own(Dispatch)},
+                            {rows::Labelled("add", Proc("Add", Add)),
+                             rows::Labelled("edit", Proc("Edit", Edit)), Proc("delete", Delete),
+                             Proc("alldelete", DeleteAll), rows::Filtration(Cleaning::kCategory)}));
 }
 
 }  // namespace brisvane::categories

@@ -7,6 +7,7 @@
 #include "catalogue/records/action_dispatch.h"
 #include "catalogue/records/paged_listing.h"
 #include "catalogue/records/record_pages.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
@@ -14,14 +15,12 @@
 namespace brisvane::catalogue::records {
 namespace {
 
-constexpr int kListClass = 10;    // keyword_manage.asp
-constexpr int kActionClass = 11;  // keyword_ok.asp
 constexpr int kGridRows = 10;
 constexpr int kGridColumns = 3;
 
 bool HasKeyword(Page& page) { return !FieldText(page.Prop("Keyword")).empty(); }
 
-void ReadKeyword(Page& page, const BlockSpec&, std::span<Variant>) {
+void ReadKeyword(Page& page) {
   page.Prop("Keyword") = Variant(global::HostRequest().QueryString().Item("keyword"));
 }
 
@@ -69,10 +68,6 @@ constexpr ListingKind kKeywordListing = {
     .return_address = OwnAddress,
 };
 
-void ListKeywords(Page& page, const BlockSpec&, std::span<Variant>) {
-  PagedListing(page, kKeywordListing);
-}
-
 std::string KeywordCell(const ado::Recordset& rs) {
   const std::string id = HtmlEncode(FieldText(rs.Value("id")));
   const std::string keyword = FieldText(rs.Value("keyword"));
@@ -118,10 +113,6 @@ std::string PagerLink(Page& page, int p, bool) {
 
 constexpr PagerKind kKeywordPager = {.link = PagerLink, .summary_word = "个关键词 页次："};
 
-void KeywordPager(Page& page, std::span<Variant> args, Variant&) {
-  Pager(page, args, kKeywordPager);
-}
-
 constexpr ActionPair kKeywordActions = {"del", "delete", "alldel", "alldelete"};
 constexpr DeleteKind kKeywordDelete = {
     .statement = "delete from keyword where id=",
@@ -129,24 +120,23 @@ constexpr DeleteKind kKeywordDelete = {
     .bulk_tags = ScriptTags::kCapitalised,
 };
 
-void DispatchKeywordAction(Page& page, const BlockSpec&, std::span<Variant>) {
-  ActionDispatch(page, kKeywordActions);
-}
-void DeleteKeyword(Page& page, std::span<Variant>, Variant&) { DeleteOne(page, kKeywordDelete); }
-void DeleteTickedKeywords(Page& page, std::span<Variant>, Variant&) {
-  DeleteTicked(page, kKeywordDelete);
-}
-
 }  // namespace
 
-void AttachKeywordPages(ClassTable& table) {
-  AttachBlock(table, kListClass, 3, ReadKeyword);
-  AttachBlock(table, kListClass, 5, ListKeywords);
-  AttachProcedure(table, kListClass, "showContent", KeywordGrid);
-  AttachProcedure(table, kListClass, "showpage", KeywordPager);
-  AttachBlock(table, kActionClass, 3, DispatchKeywordAction);
-  AttachProcedure(table, kActionClass, "delete", DeleteKeyword);
-  AttachProcedure(table, kActionClass, "alldelete", DeleteTickedKeywords);
+void AddKeywordPages(ClassTable& table) {
+  using rows::Own;
+  using rows::Proc;
+  table.push_back(
+      rows::Row(10, "keyword_manage.asp", rows::Args::kSettings,
+                std::string("conn connstr Keyword Time1 Time2 rs list_sql count_sql ") +
+                    std::string(kPagedListingProperties),
+                {rows::Prologue(), rows::Connect("QDB"), Own(ReadKeyword),
+                 rows::WriteVariable("Keyword"), Own(PagedListing, kKeywordListing)},
+                {Proc("showContent", KeywordGrid), Proc("showpage", Pager, kKeywordPager)}));
+  table.push_back(
+      rows::Row(11, "keyword_ok.asp", rows::Args::kSettings, "conn connstr",
+                {rows::Prologue(), rows::Connect("QDB"), Own(ActionDispatch, kKeywordActions)},
+                {Proc("delete", DeleteOne, kKeywordDelete),
+                 Proc("alldelete", DeleteTicked, kKeywordDelete)}));
 }
 
 }  // namespace brisvane::catalogue::records

@@ -6,6 +6,7 @@
 
 #include "catalogue/records/action_dispatch.h"
 #include "catalogue/records/record_pages.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
 #include "runtime/text.h"
@@ -13,8 +14,6 @@
 namespace brisvane::catalogue::records {
 namespace {
 
-constexpr int kDeleteClass = 17;  // db_ok.asp
-constexpr int kPurgeClass = 29;   // db_manage_ok.asp
 // The purge form's own refusal of an empty address.
 constexpr std::string_view kNoPurgeAddressMessage = "请输入来源网站网址！";
 
@@ -25,18 +24,6 @@ constexpr DeleteKind kRecordDelete = {
     .bulk_message = kBulkDeletedMessage,
     .bulk_tags = ScriptTags::kLowerCase,
 };
-
-void DispatchDelete(Page& page, const BlockSpec&, std::span<Variant>) {
-  ActionDispatch(page, kDeleteActions);
-}
-void DeleteRecord(Page& page, std::span<Variant>, Variant&) { DeleteOne(page, kRecordDelete); }
-void DeleteTickedRecords(Page& page, std::span<Variant>, Variant&) {
-  DeleteTicked(page, kRecordDelete);
-}
-
-void DispatchPurge(Page& page, const BlockSpec&, std::span<Variant>) {
-  ActionDispatch(page, kPurgeActions);
-}
 
 // del: every record without a title.
 void PurgeUntitled(Page& page, std::span<Variant>, Variant&) {
@@ -74,13 +61,19 @@ void PurgeBySource(Page& page, std::span<Variant>, Variant&) {
 
 }  // namespace
 
-void AttachRecordDeletePages(ClassTable& table) {
-  AttachBlock(table, kDeleteClass, 3, DispatchDelete);
-  AttachProcedure(table, kDeleteClass, "delete", DeleteRecord);
-  AttachProcedure(table, kDeleteClass, "alldelete", DeleteTickedRecords);
-  AttachBlock(table, kPurgeClass, 3, DispatchPurge);
-  AttachProcedure(table, kPurgeClass, "del", PurgeUntitled);
-  AttachProcedure(table, kPurgeClass, "del_url", PurgeBySource);
+void AddRecordDeletePages(ClassTable& table) {
+  using rows::Own;
+  using rows::Proc;
+  table.push_back(rows::Row(
+      17, "db_ok.asp", rows::Args::kSettings, "conn connstr",
+      {rows::Prologue(), rows::Connect(), Own(ActionDispatch, kDeleteActions)},
+      {Proc("delete", DeleteOne, kRecordDelete), Proc("alldelete", DeleteTicked, kRecordDelete)}));
+  table.push_back(rows::Row(29, "db_manage_ok.asp", rows::Args::kSettings, "conn connstr",
+                            {rows::Prologue(), rows::Connect(), Own(ActionDispatch, kPurgeActions)},
+                            {Proc("del", PurgeUntitled), Proc("del_url", PurgeBySource)}));
+  // db_manage.asp, the purge form, is frame blocks only.
+  table.push_back(
+      rows::Row(28, "db_manage.asp", rows::Args::kSettings, "", {rows::Prologue(), rows::Empty()}));
 }
 
 }  // namespace brisvane::catalogue::records

@@ -6,15 +6,13 @@
 
 #include "catalogue/records/record_pages.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
 #include "runtime/text.h"
 
 namespace brisvane::catalogue::records {
 namespace {
-
-constexpr int kInsertClass = 39;  // db_add_ok.asp
-constexpr int kUpdateClass = 20;  // db_edit_ok.asp
 
 Variant Cleaned(Page& page, std::string_view value) {
   Variant argument{std::string(value)};
@@ -54,7 +52,7 @@ std::shared_ptr<ado::Recordset> FindAddress(Page& page, std::string_view columns
   return ExecuteQuery(page, "select " + std::string(columns) + " from db where url = ?", params);
 }
 
-void InsertRecord(Page& page, const BlockSpec&, std::span<Variant>) {
+void InsertRecord(Page& page) {
   ReadContentAndUrl(page);
   // The lookup and the insert run in one write transaction, so a gathering
   // run cannot store the same address in between.
@@ -73,7 +71,7 @@ void InsertRecord(Page& page, const BlockSpec&, std::span<Variant>) {
   global::HostResponse().Write(AlertAndGo(kAddedMessage, "db_add.asp"));
 }
 
-void UpdateRecord(Page& page, const BlockSpec&, std::span<Variant>) {
+void UpdateRecord(Page& page) {
   page.Prop("id") = Variant(global::HostRequest().Form().Item("id"));
   if (!PassesIdTest(page.Prop("id"))) {
     CloseAndDrop(page, "conn");
@@ -107,10 +105,19 @@ void UpdateRecord(Page& page, const BlockSpec&, std::span<Variant>) {
 
 }  // namespace
 
-void AttachRecordEditPages(ClassTable& table) {
-  AttachBlock(table, kInsertClass, 3, InsertRecord);
-  AttachBlock(table, kUpdateClass, 3, UpdateRecord);
-  AttachRecordEditForm(table);
+void AddRecordEditPages(ClassTable& table) {
+  table.push_back(rows::Row(39, "db_add_ok.asp", rows::Args::kSettings,
+                            "conn connstr rs Content Url",
+                            {rows::Prologue(), rows::Connect(), rows::Own(InsertRecord)},
+                            {rows::Filtration(Cleaning::kRecord)}));
+  table.push_back(rows::Row(20, "db_edit_ok.asp", rows::Args::kSettings,
+                            "conn connstr rs id Content Url",
+                            {rows::Prologue(), rows::Connect(), rows::Own(UpdateRecord)},
+                            {rows::Filtration(Cleaning::kRecord)}));
+  // db_add.asp, the add form, is frame blocks only.
+  table.push_back(rows::Row(19, "db_add.asp", rows::Args::kSettings, "conn connstr",
+                            {rows::Prologue(), rows::Connect(), rows::Empty()}));
+  AddRecordEditFormPage(table);
 }
 
 }  // namespace brisvane::catalogue::records

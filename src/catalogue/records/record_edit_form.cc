@@ -4,14 +4,13 @@
 
 #include "catalogue/records/record_pages.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
 
 namespace brisvane::catalogue::records {
 namespace {
-
-constexpr int kEditFormClass = 61;
 
 constexpr std::string_view kHead =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n"
@@ -85,7 +84,7 @@ std::string FormText(const ado::Recordset& rs, const std::string& id) {
   return form;
 }
 
-void EditForm(Page& page, const BlockSpec&, std::span<Variant>) {
+void EditForm(Page& page) {
   page.Prop("id") = Variant(global::HostRequest().QueryString().Item("id"));
   if (!PassesIdTest(page.Prop("id"))) {
     CloseAndDrop(page, "conn");
@@ -111,6 +110,9 @@ void EditForm(Page& page, const BlockSpec&, std::span<Variant>) {
 
 }  // namespace
 
-void AttachRecordEditForm(ClassTable& table) { AttachBlock(table, kEditFormClass, 3, EditForm); }
+void AddRecordEditFormPage(ClassTable& table) {
+  table.push_back(rows::Row(61, "db_edit.asp", rows::Args::kSettings, "conn connstr rs id",
+                            {rows::Prologue(), rows::Connect(), rows::Own(EditForm)}));
+}
 
 }  // namespace brisvane::catalogue::records

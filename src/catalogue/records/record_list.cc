@@ -6,6 +6,7 @@
 #include "catalogue/records/paged_listing.h"
 #include "catalogue/records/record_pages.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
@@ -13,12 +14,10 @@
 namespace brisvane::catalogue::records {
 namespace {
 
-constexpr int kSearchClass = 14;  // db_search.asp
-constexpr int kListClass = 30;    // db_list.asp
 constexpr int kRowsPerPage = 20;
 
 // Block 3 of the search: the keyword, cleaned; an empty one is refused.
-void SearchCondition(Page& page, const BlockSpec&, std::span<Variant>) {
+void SearchCondition(Page& page) {
   const RequestCollection& query = global::HostRequest().QueryString();
   page.Prop("Time1") = Variant(ClockSeconds());
   Variant typed(query.Item("keyword"));
@@ -84,13 +83,6 @@ constexpr ListingKind kRecordListing = {
     .return_address = ListAddress,
 };
 
-void ListFound(Page& page, const BlockSpec&, std::span<Variant>) {
-  PagedListing(page, kSearchListing);
-}
-void ListAll(Page& page, const BlockSpec&, std::span<Variant>) {
-  PagedListing(page, kRecordListing);
-}
-
 // One record: check box, title, edit and delete links, addresses and date.
 void WriteRecord(Response& response, const ado::Recordset& rs) {
   auto field = [&rs](std::string_view name) { return HtmlEncode(FieldText(rs.Value(name))); };
@@ -138,23 +130,22 @@ std::string ListLink(Page& page, int p, bool first_link) {
 constexpr PagerKind kSearchPager = {.link = SearchLink, .summary_word = "条记录 页次："};
 constexpr PagerKind kListPager = {.link = ListLink, .summary_word = "条记录 页次："};
 
-void RecordSearchPager(Page& page, std::span<Variant> args, Variant&) {
-  Pager(page, args, kSearchPager);
-}
-void RecordListPager(Page& page, std::span<Variant> args, Variant&) {
-  Pager(page, args, kListPager);
-}
-
 }  // namespace
 
-void AttachRecordListPages(ClassTable& table) {
-  AttachBlock(table, kSearchClass, 3, SearchCondition);
-  AttachBlock(table, kSearchClass, 5, ListFound);
-  AttachProcedure(table, kSearchClass, "showContent", RecordRows);
-  AttachProcedure(table, kSearchClass, "showpage", RecordSearchPager);
-  AttachBlock(table, kListClass, 4, ListAll);
-  AttachProcedure(table, kListClass, "showContent", RecordRows);
-  AttachProcedure(table, kListClass, "showpage", RecordListPager);
+void AddRecordListPages(ClassTable& table) {
+  using rows::Own;
+  using rows::Proc;
+  const std::string paged(kPagedListingProperties);
+  table.push_back(rows::Row(14, "db_search.asp", rows::Args::kSettings,
+                            "conn connstr Time1 Time2 rs Keyword action where_sql " + paged,
+                            {rows::Prologue(), rows::Connect(), Own(SearchCondition),
+                             rows::WriteVariable("Keyword"), Own(PagedListing, kSearchListing)},
+                            {Proc("showContent", RecordRows), rows::Filtration(Cleaning::kSearch),
+                             Proc("showpage", Pager, kSearchPager)}));
+  table.push_back(rows::Row(
+      30, "db_list.asp", rows::Args::kSettings, "conn connstr Time1 Time2 rs " + paged,
+      {rows::Prologue(), rows::Connect(), rows::Empty(), Own(PagedListing, kRecordListing)},
+      {Proc("showContent", RecordRows), Proc("showpage", Pager, kListPager)}));
 }
 
 }  // namespace brisvane::catalogue::records
