@@ -2,6 +2,7 @@
 // administrator's session and records the login.
 #include "access/access_pages.h"
 #include "admin/inc/md5.h"
+#include "runtime/answers.h"
 #include "runtime/class_rows.h"
 #include "runtime/date_time.h"
 #include "runtime/encoding.h"
@@ -11,20 +12,11 @@
 namespace brisvane::access {
 namespace {
 
-constexpr std::string_view kEmptyNameAlert =
-    "<Script>window.alert('管理帐号不能空！');history.go(-1);</Script>";
-constexpr std::string_view kEmptyPasswordAlert =
-    "<Script>window.alert('管理密码不能空！');history.go(-1);</Script>";
-constexpr std::string_view kWrongNameAlert =
-    "<Script>window.alert('管理帐号错误！');javascript:history.back(1);</Script>";
-constexpr std::string_view kWrongPasswordAlert =
-    "<Script>window.alert('管理密码错误！');javascript:history.back(1);</Script>";
-constexpr std::string_view kThrottledAlert =
-    "<Script>window.alert('登录失败次数过多，请稍后再试！');history.go(-1);</Script>";
+// The refusals of a wrong name or password go back by the older move.
+constexpr std::string_view kBackOneMove = "javascript:history.back(1);";
 
 std::string WrongCodeAlert(std::string_view typed) {
-  return "<Script>window.alert('验证码错误！" + ScriptStringEscape(typed) +
-         "');history.go(-1);</Script>";
+  return AlertAndBack("验证码错误！" + ScriptStringEscape(typed));
 }
 
 // Closes what is open, writes the refusal and ends the response.
@@ -55,8 +47,8 @@ void CheckLoginForm(Page& page) {
   const std::string username = CleanedField(page, "username");
   const std::string password = CleanedField(page, "password");
   const std::string verifyid = CleanedField(page, "verifyid");
-  if (username.empty()) Refuse(page, kEmptyNameAlert);
-  if (password.empty()) Refuse(page, kEmptyPasswordAlert);
+  if (username.empty()) Refuse(page, AlertAndBack("管理帐号不能空！"));
+  if (password.empty()) Refuse(page, AlertAndBack("管理密码不能空！"));
   const Variant expected = global::HostSession().Get("verifyid");
   const std::string expected_text = expected.IsNull() ? std::string() : CStr(expected);
   if (verifyid != expected_text || !IsNumericText(verifyid)) {
@@ -96,7 +88,8 @@ class LoginAttempt {
         throttle_(global::HostServer().Throttle()),
         address_(global::HostRequest().ServerVariables("REMOTE_ADDR")),
         name_(CStr(page.Prop("username"))) {
-    if (throttle_ && throttle_->Refuses(address_, name_)) Refuse(page_, kThrottledAlert);
+    if (throttle_ && throttle_->Refuses(address_, name_))
+      Refuse(page_, AlertAndBack("登录失败次数过多，请稍后再试！"));
   }
   [[noreturn]] void Fail(std::string_view answer) {
     if (throttle_) throttle_->CountFailure(address_, name_);
@@ -121,8 +114,8 @@ void LoginBlock(Page& page) {
   OpenRecordset(page, "rs",
                 "select * from admin where username='" + CStr(page.Prop("username")) + "'",
                 kKeysetCursor, kReadOnlyLock);
-  if (NoRecord(page)) attempt.Fail(kWrongNameAlert);
-  if (!PasswordMatches(page)) attempt.Fail(kWrongPasswordAlert);
+  if (NoRecord(page)) attempt.Fail(AlertScript("管理帐号错误！", kBackOneMove));
+  if (!PasswordMatches(page)) attempt.Fail(AlertScript("管理密码错误！", kBackOneMove));
   attempt.Succeed();
   OpenSession(page);
   RecordLogin(page);

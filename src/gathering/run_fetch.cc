@@ -6,6 +6,7 @@
 #include "gathering/run_procedures.h"
 #include "runtime/global.h"
 #include "runtime/object.h"
+#include "runtime/script_error.h"
 
 namespace brisvane::gathering {
 namespace {
@@ -19,11 +20,15 @@ constexpr int32_t kCompleted = 4;
 constexpr int32_t kStatusOk = 200;
 
 // Runs one step of the fetch; a failure is skipped and reported as false.
+// The end-of-response signal is no failure: it ends the page.
 template <class F>
 bool Step(F&& step) {
   try {
     step();
     return true;
+  } catch (const ScriptError& e) {
+    if (e.IsEndResponse()) throw;
+    return false;
   } catch (const std::exception&) {
     return false;
   }

@@ -12,13 +12,15 @@ namespace {
 
 enum class FieldKind { kImage, kUrl, kTitle, kContent };
 
-struct FieldSpec {
+// One field of a list item: how it is cleaned, the rule values that cut it
+// and the page variables that hold what was cut.
+struct ItemField {
   FieldKind kind;
   std::string_view start_marker, end_marker, filter;  // rule values
   std::string_view start_pos, end_pos, text;          // page variables
 };
 
-constexpr FieldSpec kFields[] = {
+constexpr ItemField kFields[] = {
     {FieldKind::kImage, "Image_Start", "Image_End", "", "ImageStart", "ImageEnd", "ImageText"},
     {FieldKind::kUrl, "Url_Start", "Url_End", "Url_Filtration", "UrlStart", "UrlEnd", "UrlText"},
     {FieldKind::kTitle, "Title_Start", "Title_End", "Title_Filtration", "TitleStart", "TitleEnd",
@@ -38,7 +40,7 @@ std::string CallDefinedFiltration(Page& page, std::string text, std::string list
 }
 
 // The cleaning a field's cut text gets after its start marker was removed.
-std::string CleanField(Page& page, const FieldSpec& f, std::string cut, const Variant& sn) {
+std::string CleanField(Page& page, const ItemField& f, std::string cut, const Variant& sn) {
   if (f.kind == FieldKind::kImage) return cut;
   const std::string filter = Numbered(PropText(page, f.filter), sn);
   if (!filter.empty()) cut = CallDefinedFiltration(page, std::move(cut), filter);
@@ -53,7 +55,7 @@ std::string CleanField(Page& page, const FieldSpec& f, std::string cut, const Va
 // Cuts one field from `*location` on. When its start marker is found, its
 // text and positions are set and `*location` moves to the field's place
 // (the description's end marker, the others' start marker).
-void CutField(Page& page, const PageText& html, const FieldSpec& f, const Variant& sn,
+void CutField(Page& page, const PageText& html, const ItemField& f, const Variant& sn,
               size_t* location) {
   const std::string start_marker = Numbered(PropText(page, f.start_marker), sn);
   const size_t start = html.Find(start_marker, *location);
@@ -91,7 +93,7 @@ void CutListItems(Page& page, const std::function<void()>& emit) {
   while (html.Find(loop_marker, location) != 0) {
     EndIfTimedOut(page);  // between two items: each is written or stored whole
     const size_t pass_start = location;
-    for (const FieldSpec& f : kFields) {
+    for (const ItemField& f : kFields) {
       if (f.kind == FieldKind::kContent && !has_content) {
         page.Prop("ContentText") = page.Prop("TitleText");
         continue;

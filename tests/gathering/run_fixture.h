@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,13 @@ class GatheringServer : public FakeServer {
   std::string URLEncode(std::string_view text) const override {
     return UrlEncode(text, host_->response->code_page);
   }
+  ObjectRef CreateObject(std::string_view prog_id) override {
+    if (before_create) before_create(prog_id);
+    return FakeServer::CreateObject(prog_id);
+  }
+
+  // Runs before each object is created; it may raise.
+  std::function<void(std::string_view prog_id)> before_create;
 
  private:
   const FakeHost* host_;

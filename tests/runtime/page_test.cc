@@ -18,8 +18,8 @@ namespace {
 using testing::FakeHost;
 using testing::TempDir;
 
-void WriteHello(Page&, const BlockSlot& spec, std::span<Variant>) {
-  global::HostResponse().Write(spec.param);
+void WriteHello(Page&, const BlockSlot& slot, std::span<Variant>) {
+  global::HostResponse().Write(slot.param);
 }
 
 void FailPlainly(Page&, const BlockSlot&, std::span<Variant>) {

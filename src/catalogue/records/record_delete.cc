@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogue/records/action_dispatch.h"
+#include "catalogue/records/record_answers.h"
 #include "catalogue/records/record_pages.h"
 #include "runtime/class_rows.h"
 #include "runtime/global.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/records/record_answers.h"
 #include "catalogue/records/record_pages.h"
 #include "runtime/answers.h"
 #include "runtime/class_rows.h"
