@@ -65,8 +65,10 @@ std::string ControlHtml(Page& page, const RuleKind& kind, const FormRow& row) {
   }
   const std::string shown = ShownValue(page, kind, row.column);
   if (row.control == Control::kTextArea) {
+    // The parser drops one line feed right after the opening tag: this one,
+    // so that a value starting with a line break keeps it.
     return "<textarea" + Attribute("name", row.column) + Attribute("id", row.column) +
-           Attribute("cols", "50") + Attribute("rows", "3") + ">" + shown + "</textarea>";
+           Attribute("cols", "50") + Attribute("rows", "3") + ">\n" + shown + "</textarea>";
   }
   std::string input = "<input type=\"text\"" + Attribute("name", row.column) +
                       Attribute("id", row.column) + Attribute("value", shown);

@@ -68,7 +68,9 @@ std::string FormText(const ado::Recordset& rs, const std::string& id) {
       "onsubmit=\"return check();\">\r\n"
       "<table width=\"100%\" border=\"0\" cellpadding=\"3\" cellspacing=\"0\">\r\n";
   form += Row("标题：", TextInput("title", "size=\"50\" maxlength=\"50\"", field("title")) + " *");
-  const std::string area = "<textarea name=\"content\" id=\"textarea2\" cols=\"41\" rows=\"5\">";
+  // The line feed after the opening tag is the one the parser drops, so
+  // that a description starting with a line break keeps it.
+  const std::string area = "<textarea name=\"content\" id=\"textarea2\" cols=\"41\" rows=\"5\">\n";
   form += Row("描述：", area + field("content") + "</textarea>", "75");
   form += Row("网址：",
               "http://" + TextInput("url", "size=\"41\" maxlength=\"255\"", field("url")) + "*");
