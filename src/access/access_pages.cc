@@ -3,6 +3,7 @@
 #include "admin/inc/code.h"
 #include "admin/inc/md5.h"
 #include "runtime/class_rows.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::access {
 
@@ -14,10 +15,10 @@ void AddAccessPages(ClassTable& table) {
   AddSessionPages(table);
   AddAccountPage(table);
   // login_verify.asp: the session check of every page, put by the host page.
-  table.push_back(
-      rows::Row(64, "login_verify.asp", rows::Args::kNone, "Admin_Session", {rows::Guard()}));
+  table.push_back(rows::Using({kAdminSession}, rows::Row(64, "login_verify.asp", rows::Args::kNone,
+                                                         "Admin_Session", {rows::Guard()})));
 }
 
-std::string AdministratorKey(Page& page) { return CStr(ValueOf(page.Prop("Admin_Session"))); }
+std::string AdministratorKey(Page& page) { return CStr(ValueOf(page.Prop(kAdminSession))); }
 
 }  // namespace brisvane::access

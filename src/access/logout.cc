@@ -4,6 +4,7 @@
 #include "runtime/class_rows.h"
 #include "runtime/frame_blocks.h"
 #include "runtime/global.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::access {
 namespace {
@@ -22,8 +23,8 @@ void Logout(Page& page, std::span<Variant> args) {
 }  // namespace
 
 void AddLogoutPage(ClassTable& table) {
-  table.push_back(
-      rows::Row(59, "login_out.asp", rows::Args::kSettings, "", {rows::OwnWithArguments(Logout)}));
+  table.push_back(rows::Using({kAdminSession}, rows::Row(59, "login_out.asp", rows::Args::kSettings,
+                                                         "", {rows::OwnWithArguments(Logout)})));
 }
 
 }  // namespace brisvane::access

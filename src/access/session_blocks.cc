@@ -4,6 +4,7 @@
 #include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::access {
 namespace {
@@ -24,12 +25,14 @@ void WriteAdministrator(Page& page) { WriteSessionValue(page, AdministratorKey(p
 void AddSessionPages(ClassTable& table) {
   using rows::Own;
   constexpr std::string_view kLoginIp = "login_ip", kLoginTime = "login_time";
-  table.push_back(
+  table.push_back(rows::Using(
+      {kAdminSession},
       rows::Row(12, "desktop.asp", rows::Args::kSettings, "",
                 {rows::Prologue(), rows::Empty(), Own(WriteAdministrator),
-                 Own(WriteSessionValue, kLoginIp), Own(WriteSessionValue, kLoginTime)}));
-  table.push_back(rows::Row(40, "admin.asp", rows::Args::kSettings, "",
-                            {rows::Prologue(), rows::Empty(), Own(WriteAdministrator)}));
+                 Own(WriteSessionValue, kLoginIp), Own(WriteSessionValue, kLoginTime)})));
+  table.push_back(rows::Using(
+      {kAdminSession}, rows::Row(40, "admin.asp", rows::Args::kSettings, "",
+                                 {rows::Prologue(), rows::Empty(), Own(WriteAdministrator)})));
 }
 
 }  // namespace brisvane::access

@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "gathering/gathering_properties.h"
 #include "gathering/rule_include_text.h"
 #include "gathering/rule_records.h"
 #include "runtime/answers.h"
 #include "runtime/class_rows.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::gathering::rules {
 namespace {
@@ -52,7 +54,7 @@ void StoreFields(Page& page, const RuleKind& kind, ado::Recordset& rs) {
 void RefuseUnwritableText(Page& page, const RuleKind& kind) {
   for (const RuleField& field : kind.fields) {
     if (FitsAnsiCodePage(Posted(field.column))) continue;
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kConn);
     global::HostResponse().Write(kUnwritableRuleAlert);
     EndResponse();
   }
@@ -79,15 +81,15 @@ void InsertRule(Page& page, const RuleKind& kind) {
 }
 
 void UpdateRule(Page& page, const RuleKind& kind) {
-  page.Prop("id") = Variant(Posted("id"));
-  if (!PassesIdTest(page.Prop("id"))) {
-    CloseAndDrop(page, "conn");
+  page.Prop(kId) = Variant(Posted("id"));
+  if (!PassesIdTest(page.Prop(kId))) {
+    CloseAndDrop(page, kConn);
     RefuseIllegalId();
   }
   RefuseUnwritableText(page, kind);
   FillOptionalVariables(page, kind);
   ado::Recordset& rs = OpenRules(
-      page, "select * from " + std::string(kind.table) + " where id=" + CStr(page.Prop("id")),
+      page, "select * from " + std::string(kind.table) + " where id=" + CStr(page.Prop(kId)),
       ado::kLockOptimistic);
   if (NoRecord(page)) {
     CloseRecordsAndConnection(page);
@@ -110,24 +112,28 @@ void AddRuleSavePages(ClassTable& table) {
                             {rows::Prologue(), rows::Empty()}));
   table.push_back(rows::Row(48, "gather_id_web_add.asp", rows::Args::kSettings, "",
                             {rows::Prologue(), rows::Empty()}));
-  table.push_back(rows::Row(31, "gather_list_web_add_ok.asp", rows::Args::kSettings,
-                            "conn connstr rs Image_Start Image_End Url_Filtration V_Url "
-                            "Title_Filtration Content_Start Content_End Content_Filtration",
-                            {rows::Prologue(), rows::Connect(), Own(InsertRule, list)},
-                            {quote_doubling}));
-  table.push_back(rows::Row(47, "gather_id_web_add_ok.asp", rows::Args::kSettings,
-                            "conn connstr rs Content_Start Content_End",
-                            {rows::Prologue(), rows::Connect(), Own(InsertRule, id)},
-                            {quote_doubling}));
-  table.push_back(rows::Row(33, "gather_list_web_edit_ok.asp", rows::Args::kSettings,
-                            "conn connstr rs id Image_Start Image_End Url_Filtration V_Url "
-                            "Title_Filtration Content_Start Content_End Content_Filtration",
-                            {rows::Prologue(), rows::Connect(), Own(UpdateRule, list)},
-                            {quote_doubling}));
-  table.push_back(rows::Row(50, "gather_id_web_edit_ok.asp", rows::Args::kSettings,
-                            "conn connstr rs id Content_Start Content_End",
-                            {rows::Prologue(), rows::Connect(), Own(UpdateRule, id)},
-                            {quote_doubling}));
+  table.push_back(rows::Using(
+      {kConn, kRs},
+      rows::Row(31, "gather_list_web_add_ok.asp", rows::Args::kSettings,
+                "conn connstr rs Image_Start Image_End Url_Filtration V_Url "
+                "Title_Filtration Content_Start Content_End Content_Filtration",
+                {rows::Prologue(), rows::Connect(), Own(InsertRule, list)}, {quote_doubling})));
+  table.push_back(rows::Using(
+      {kConn, kRs},
+      rows::Row(47, "gather_id_web_add_ok.asp", rows::Args::kSettings,
+                "conn connstr rs Content_Start Content_End",
+                {rows::Prologue(), rows::Connect(), Own(InsertRule, id)}, {quote_doubling})));
+  table.push_back(rows::Using(
+      {kConn, kRs, kId},
+      rows::Row(33, "gather_list_web_edit_ok.asp", rows::Args::kSettings,
+                "conn connstr rs id Image_Start Image_End Url_Filtration V_Url "
+                "Title_Filtration Content_Start Content_End Content_Filtration",
+                {rows::Prologue(), rows::Connect(), Own(UpdateRule, list)}, {quote_doubling})));
+  table.push_back(rows::Using(
+      {kConn, kRs, kId},
+      rows::Row(50, "gather_id_web_edit_ok.asp", rows::Args::kSettings,
+                "conn connstr rs id Content_Start Content_End",
+                {rows::Prologue(), rows::Connect(), Own(UpdateRule, id)}, {quote_doubling})));
 }
 
 }  // namespace brisvane::gathering::rules

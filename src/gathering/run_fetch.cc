@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "gathering/gathering_properties.h"
 #include "gathering/run_procedures.h"
 #include "runtime/global.h"
 #include "runtime/object.h"
@@ -74,7 +75,7 @@ void GetHTTPPage(Page& page, std::span<Variant> args, Variant& result) {
   Step([&] { ok = CompareNumber(request->GetProperty("Status"), Variant(kStatusOk)) == 0; });
   if (!ok) return;
   Step([&] {
-    std::vector<Variant> decode_args = {request->GetProperty("ResponseBody"), page.Prop("Charset")};
+    std::vector<Variant> decode_args = {request->GetProperty("ResponseBody"), page.Prop(kCharset)};
     result = page.Call("BytesToBstr", decode_args);
   });
 }

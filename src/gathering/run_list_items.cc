@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gathering/gathering_properties.h"
 #include "gathering/run_common.h"
 #include "gathering/run_numbers.h"
 #include "gathering/run_page_text.h"
@@ -46,7 +47,7 @@ std::string CleanField(Page& page, const ItemField& f, std::string cut, const Va
   if (!filter.empty()) cut = CallDefinedFiltration(page, std::move(cut), filter);
   cut = CallFiltration(page, std::move(cut));
   if (f.kind == FieldKind::kUrl) {
-    const std::string prefix = PropText(page, "V_Url");
+    const std::string prefix = PropText(page, kVUrl);
     if (!prefix.empty()) cut = prefix + cut;
   }
   return cut;
@@ -70,7 +71,7 @@ void CutField(Page& page, const PageText& html, const ItemField& f, const Varian
     cut = text::Replace(cut, start_marker, "");
   }
   cut = CleanField(page, f, std::move(cut), sn);
-  if (f.kind == FieldKind::kContent && cut.empty()) cut = PropText(page, "TitleText");
+  if (f.kind == FieldKind::kContent && cut.empty()) cut = PropText(page, kTitleText);
   page.Prop(f.text) = Variant(std::move(cut));
   *location = f.kind == FieldKind::kContent ? end : start;
 }
@@ -84,31 +85,31 @@ std::string Numbered(std::string_view rule_text, const Variant& sn) {
 }
 
 void CutListItems(Page& page, const std::function<void()>& emit) {
-  const PageText html(PropText(page, "Html"));
-  const std::string loop_marker = PropText(page, "Cyc_Border");
-  const bool has_content = !PropText(page, "Content_Start").empty();
-  page.Prop("SN") = page.Prop("Cyc_Border_SN");
+  const PageText html(PropText(page, kHtml));
+  const std::string loop_marker = PropText(page, kCycBorder);
+  const bool has_content = !PropText(page, kContentStart).empty();
+  page.Prop(kSn) = page.Prop(kCycBorderSn);
   size_t location = 1;
-  page.Prop("CurrentLocation") = Variant(1.0);
+  page.Prop(kCurrentLocation) = Variant(1.0);
   while (html.Find(loop_marker, location) != 0) {
     EndIfTimedOut(page);  // between two items: each is written or stored whole
     const size_t pass_start = location;
     for (const ItemField& f : kFields) {
       if (f.kind == FieldKind::kContent && !has_content) {
-        page.Prop("ContentText") = page.Prop("TitleText");
+        page.Prop(kContentText) = page.Prop(kTitleText);
         continue;
       }
-      CutField(page, html, f, page.Prop("SN"), &location);
+      CutField(page, html, f, page.Prop(kSn), &location);
     }
-    page.Prop("CurrentLocation") = Variant(static_cast<double>(location));
+    page.Prop(kCurrentLocation) = Variant(static_cast<double>(location));
     if (location <= pass_start) break;
     emit();
-    page.Prop("SN") = Variant(CDbl(ValueOf(page.Prop("SN"))) + 1);
+    page.Prop(kSn) = Variant(CDbl(ValueOf(page.Prop(kSn))) + 1);
   }
 }
 
 std::string ResultPageAddress(Page& page, int64_t p) {
-  const Variant step = ValueOf(page.Prop("Next_Page"));
+  const Variant step = ValueOf(page.Prop(kNextPage));
   int64_t whole_step = 0;
   std::string number;
   if (ParseWhole(CStr(step), &whole_step) == WholeKind::kWhole) {
@@ -119,7 +120,7 @@ std::string ResultPageAddress(Page& page, int64_t p) {
     number = NumberText(static_cast<double>(p) * CDbl(step));
   }
   std::string address =
-      text::Replace(PropText(page, "Gather_Url"), "[keyword]", PropText(page, "Word"));
+      text::Replace(PropText(page, kGatherUrl), "[keyword]", PropText(page, kWord));
   return text::Replace(address, "[page]", number);
 }
 

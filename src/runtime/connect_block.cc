@@ -7,6 +7,7 @@
 #include "runtime/class_rows.h"
 #include "runtime/frame_blocks.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 #include "runtime/script_error.h"
 
 namespace brisvane {
@@ -26,11 +27,11 @@ std::string ConnectionString(const Variant& setting) {
 }  // namespace
 
 void OpenPageConnection(Page& page, std::string_view setting) {
-  page.Prop("connstr") = Variant(ConnectionString(page.Prop(setting)));
-  page.Prop("conn") = Variant(global::HostServer().CreateObject(kConnectionProgId));
-  Variant argument = page.Prop("connstr");
+  page.Prop(kConnstr) = Variant(ConnectionString(page.Prop(setting)));
+  page.Prop(kConn) = Variant(global::HostServer().CreateObject(kConnectionProgId));
+  Variant argument = page.Prop(kConnstr);
   try {
-    ObjectAs<Object>(page.Prop("conn"))->Invoke("Open", std::span(&argument, 1));
+    ObjectAs<Object>(page.Prop(kConn))->Invoke("Open", std::span(&argument, 1));
     return;
   } catch (const ScriptError& e) {
     if (e.IsEndResponse()) throw;
@@ -38,7 +39,7 @@ void OpenPageConnection(Page& page, std::string_view setting) {
   }
   // A database that cannot be opened is the settings' fault, told to the
   // administrator rather than logged.
-  page.Prop("conn") = Variant::Nothing();
+  page.Prop(kConn) = Variant::Nothing();
   global::HostResponse().Write(kConnectErrorText);
   EndResponse();
 }

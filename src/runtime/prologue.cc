@@ -53,7 +53,7 @@ void PrologueChecks(Page& page, const std::string& label) {
   bool passed = false;
   RunTrapped(label, [&] {
     SendNoCacheHeaders();
-    GuardAdministrator(page.Prop("Admin_Session"));
+    GuardAdministrator(page.Prop(kAdminSession));
     passed = true;
   });
   if (!passed) EndAsNotLoggedIn();

@@ -14,6 +14,13 @@ inline constexpr std::array<std::string_view, 13> kSiteSettingNames = {
     "Form_Name",
 };
 
+// The settings the pages' own code reaches by name.
+inline constexpr std::string_view kWebSiteTitle = "WebSite_Title";
+inline constexpr std::string_view kSourceShow = "Source_Show";
+inline constexpr std::string_view kAdminSession = "Admin_Session";
+// The counter of every page that loops.
+inline constexpr std::string_view kCounter = "I";
+
 }  // namespace brisvane
 
 #endif  // BRISVANE_RUNTIME_SITE_SETTINGS_H_

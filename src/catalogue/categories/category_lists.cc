@@ -4,10 +4,13 @@
 // Both store their own address for the actions to return to.
 #include "catalogue/categories/category_grid.h"
 #include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_properties.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "runtime/answers.h"
 #include "runtime/class_rows.h"
+#include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::categories {
 namespace {
@@ -36,22 +39,24 @@ void WriteSecondLevelEntry(const ado::Recordset& rs) {
 }
 
 void LetterOptions(Page& page) {
-  WriteLetterOptions(ExecuteInto(page, "rs", "select * from alphabetical"));
-  CloseAndDrop(page, "rs");
+  WriteLetterOptions(ExecuteInto(page, kRs, "select * from alphabetical"));
+  CloseAndDrop(page, kRs);
 }
 
 }  // namespace
 
 void AddCategoryListPages(ClassTable& table) {
   using rows::Own;
-  table.push_back(rows::Row(5, "sort_manage.asp", rows::Args::kSettings, "conn connstr rs",
-                            {rows::Prologue(), rows::Connect(), rows::Empty(),
-                             Own(WriteFirstLevelList, WriteFirstLevelEntry)}));
   table.push_back(
+      rows::Using({kRs}, rows::Row(5, "sort_manage.asp", rows::Args::kSettings, "conn connstr rs",
+                                   {rows::Prologue(), rows::Connect(), rows::Empty(),
+                                    Own(WriteFirstLevelList, WriteFirstLevelEntry)})));
+  table.push_back(rows::Using(
+      {kCounter, kConn, kSort, kSortId, kRs, kRsa},
       rows::Row(6, "sort_list.asp", rows::Args::kSettings, "conn connstr sort sort_id rs rsa",
                 {rows::Prologue(), rows::Connect(), Own(ReadParentRequest), Own(LetterOptions),
                  rows::WriteVariable("sort_id"), rows::WriteVariable("sort_id"),
-                 rows::WriteVariable("sort"), Own(WriteGroupedList, WriteSecondLevelEntry)}));
+                 rows::WriteVariable("sort"), Own(WriteGroupedList, WriteSecondLevelEntry)})));
 }
 
 }  // namespace brisvane::categories

@@ -4,10 +4,13 @@
 // so an action taken afterwards returns there rather than here.
 #include "catalogue/categories/category_grid.h"
 #include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_properties.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "runtime/answers.h"
 #include "runtime/class_rows.h"
+#include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::categories {
 namespace {
@@ -39,10 +42,12 @@ void AddPublishingListPages(ClassTable& table) {
   table.push_back(rows::Row(22, "create_sort.asp", rows::Args::kSettings, "conn connstr rs",
                             {rows::Prologue(), rows::Connect(), rows::Empty(),
                              Own(WriteFirstLevelList, WriteFirstLevelEntry)}));
-  table.push_back(rows::Row(
-      56, "create_sort_list.asp", rows::Args::kSettings, "conn connstr sort sort_id rsa rs",
-      {rows::Prologue(), rows::Connect(), Own(ReadParentRequest), rows::WriteVariable("sort"),
-       Own(WriteGroupedList, WriteSecondLevelEntry)}));
+  table.push_back(rows::Using(
+      {kCounter, kConn, kSort, kSortId, kRsa, kRs},
+      rows::Row(56, "create_sort_list.asp", rows::Args::kSettings,
+                "conn connstr sort sort_id rsa rs",
+                {rows::Prologue(), rows::Connect(), Own(ReadParentRequest),
+                 rows::WriteVariable("sort"), Own(WriteGroupedList, WriteSecondLevelEntry)})));
 }
 
 }  // namespace brisvane::categories

@@ -10,6 +10,7 @@
 #include "runtime/class_rows.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 #include "runtime/text.h"
 
 namespace brisvane::catalogue::records {
@@ -29,7 +30,7 @@ constexpr DeleteKind kRecordDelete = {
 // del: every record without a title.
 void PurgeUntitled(Page& page, std::span<Variant>, Variant&) {
   ExecuteStatement(page, "delete from db where title is null");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   global::HostResponse().Write(AlertAndBack(kPurgedMessage));
 }
 
@@ -50,13 +51,13 @@ std::string PrefixPattern(std::string_view address) {
 void PurgeBySource(Page& page, std::span<Variant>, Variant&) {
   const std::string url = WithoutHttp(global::HostRequest().QueryString().Item("url"));
   if (url.empty()) {
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kConn);
     global::HostResponse().Write(AlertAndBack(kNoPurgeAddressMessage));
     EndResponse();
   }
   const std::vector<Variant> params = {Variant(PrefixPattern(url))};
   ExecuteStatement(page, "delete from db where source_url like ? escape '\\'", params);
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   global::HostResponse().Write(PurgedFromSiteAlert(url));
 }
 
@@ -65,13 +66,17 @@ void PurgeBySource(Page& page, std::span<Variant>, Variant&) {
 void AddRecordDeletePages(ClassTable& table) {
   using rows::Own;
   using rows::Proc;
-  table.push_back(rows::Row(
-      17, "db_ok.asp", rows::Args::kSettings, "conn connstr",
-      {rows::Prologue(), rows::Connect(), Own(ActionDispatch, kDeleteActions)},
-      {Proc("delete", DeleteOne, kRecordDelete), Proc("alldelete", DeleteTicked, kRecordDelete)}));
-  table.push_back(rows::Row(29, "db_manage_ok.asp", rows::Args::kSettings, "conn connstr",
+  table.push_back(rows::Using(
+      {kCounter, kConn},
+      rows::Row(17, "db_ok.asp", rows::Args::kSettings, "conn connstr",
+                {rows::Prologue(), rows::Connect(), Own(ActionDispatch, kDeleteActions)},
+                {Proc("delete", DeleteOne, kRecordDelete),
+                 Proc("alldelete", DeleteTicked, kRecordDelete)})));
+  table.push_back(
+      rows::Using({kCounter, kConn},
+                  rows::Row(29, "db_manage_ok.asp", rows::Args::kSettings, "conn connstr",
                             {rows::Prologue(), rows::Connect(), Own(ActionDispatch, kPurgeActions)},
-                            {Proc("del", PurgeUntitled), Proc("del_url", PurgeBySource)}));
+                            {Proc("del", PurgeUntitled), Proc("del_url", PurgeBySource)})));
   // db_manage.asp, the purge form, is frame blocks only.
   table.push_back(
       rows::Row(28, "db_manage.asp", rows::Args::kSettings, "", {rows::Prologue(), rows::Empty()}));

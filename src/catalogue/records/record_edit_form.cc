@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/records/record_pages.h"
+#include "catalogue/records/record_properties.h"
 #include "runtime/answers.h"
 #include "runtime/class_rows.h"
 #include "runtime/encoding.h"
@@ -87,17 +88,17 @@ std::string FormText(const ado::Recordset& rs, const std::string& id) {
 }
 
 void EditForm(Page& page) {
-  page.Prop("id") = Variant(global::HostRequest().QueryString().Item("id"));
-  if (!PassesIdTest(page.Prop("id"))) {
-    CloseAndDrop(page, "conn");
+  page.Prop(kId) = Variant(global::HostRequest().QueryString().Item("id"));
+  if (!PassesIdTest(page.Prop(kId))) {
+    CloseAndDrop(page, kConn);
     RefuseIllegalId();
   }
-  const std::string id = CStr(page.Prop("id"));
+  const std::string id = CStr(page.Prop(kId));
   // The id passed the id test: it cannot change the statement.
-  OpenRecordset(page, "rs", "select * from db where id=" + id, kKeysetCursor, kReadOnlyLock);
+  OpenRecordset(page, kRs, "select * from db where id=" + id, kKeysetCursor, kReadOnlyLock);
   if (HasNoRows(RecordsetOf(page))) {
-    CloseAndDrop(page, "rs");
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kRs);
+    CloseAndDrop(page, kConn);
     global::HostResponse().Write(kRecordMissingAlert);
     EndResponse();
   }
@@ -106,15 +107,16 @@ void EditForm(Page& page) {
   html += FormText(RecordsetOf(page), id);
   html += kTail;
   global::HostResponse().Write(html);
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
 }
 
 }  // namespace
 
 void AddRecordEditFormPage(ClassTable& table) {
-  table.push_back(rows::Row(61, "db_edit.asp", rows::Args::kSettings, "conn connstr rs id",
-                            {rows::Prologue(), rows::Connect(), rows::Own(EditForm)}));
+  table.push_back(rows::Using(
+      {kConn, kRs, kId}, rows::Row(61, "db_edit.asp", rows::Args::kSettings, "conn connstr rs id",
+                                   {rows::Prologue(), rows::Connect(), rows::Own(EditForm)})));
 }
 
 }  // namespace brisvane::catalogue::records
