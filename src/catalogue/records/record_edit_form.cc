@@ -3,15 +3,15 @@
 #include <string>
 
 #include "catalogue/records/record_pages.h"
+#include "catalogue/records/record_properties.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
 
 namespace brisvane::catalogue::records {
 namespace {
-
-constexpr int kEditFormClass = 61;
 
 constexpr std::string_view kHead =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n"
@@ -87,18 +87,18 @@ std::string FormText(const ado::Recordset& rs, const std::string& id) {
   return form;
 }
 
-void EditForm(Page& page, const BlockSpec&, std::span<Variant>) {
-  page.Prop("id") = Variant(global::HostRequest().QueryString().Item("id"));
-  if (!PassesIdTest(page.Prop("id"))) {
-    CloseAndDrop(page, "conn");
+void EditForm(Page& page) {
+  page.Prop(kId) = Variant(global::HostRequest().QueryString().Item("id"));
+  if (!PassesIdTest(page.Prop(kId))) {
+    CloseAndDrop(page, kConn);
     RefuseIllegalId();
   }
-  const std::string id = CStr(page.Prop("id"));
+  const std::string id = CStr(page.Prop(kId));
   // The id passed the id test: it cannot change the statement.
-  OpenRecordset(page, "rs", "select * from db where id=" + id, kKeysetCursor, kReadOnlyLock);
+  OpenRecordset(page, kRs, "select * from db where id=" + id, kKeysetCursor, kReadOnlyLock);
   if (HasNoRows(RecordsetOf(page))) {
-    CloseAndDrop(page, "rs");
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kRs);
+    CloseAndDrop(page, kConn);
     global::HostResponse().Write(kRecordMissingAlert);
     EndResponse();
   }
@@ -107,12 +107,16 @@ void EditForm(Page& page, const BlockSpec&, std::span<Variant>) {
   html += FormText(RecordsetOf(page), id);
   html += kTail;
   global::HostResponse().Write(html);
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
 }
 
 }  // namespace
 
-void AttachRecordEditForm(ClassTable& table) { AttachBlock(table, kEditFormClass, 3, EditForm); }
+void AddRecordEditFormPage(ClassTable& table) {
+  table.push_back(rows::Using(
+      {kConn, kRs, kId}, rows::Row(61, "db_edit.asp", rows::Args::kSettings, "conn connstr rs id",
+                                   {rows::Prologue(), rows::Connect(), rows::Own(EditForm)})));
+}
 
 }  // namespace brisvane::catalogue::records
