@@ -179,6 +179,10 @@ class Field : public Object {
 // value may be wrapped in braces to hold a ";".
 std::string DatabasePathOf(std::string_view connection_string);
 
+// Sets SQLite up for many threads (no memory statistics). Call once at
+// start, before any database is opened; later calls do nothing.
+void InitializeDriver();
+
 // Creates a new database file (refused when the path exists) in WAL mode
 // and runs `schema_sql` in it. The one way this layer makes a file.
 void CreateDatabaseFile(const std::string& path, std::string_view schema_sql);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 
 #include "platform/ado.h"
 #include "platform/ado_internal.h"
@@ -78,15 +79,25 @@ void RaiseDriver(std::string description) {
 
 void StmtDeleter::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
-Database::~Database() { sqlite3_close_v2(handle); }
+Database::~Database() {
+  if (pooled) {
+    ReleaseHandle(*this);
+  } else {
+    sqlite3_close_v2(handle);
+  }
+}
 
 void Database::Close() {
   for (const std::weak_ptr<Cursor>& weak : cursors) {
     if (auto cursor = weak.lock()) cursor->Close();
   }
   cursors.clear();
-  sqlite3_close_v2(handle);
-  handle = nullptr;
+  if (pooled) {
+    ReleaseHandle(*this);
+  } else {
+    sqlite3_close_v2(handle);
+    handle = nullptr;
+  }
 }
 
 void Database::Exec(const char* sql) {
@@ -138,6 +149,15 @@ std::shared_ptr<Database> OpenDatabase(const std::string& path) {
 }  // namespace brisvane::ado::internal
 
 namespace brisvane::ado {
+
+void InitializeDriver() {
+  static std::once_flag once;
+  // Debian's SQLite keeps memory statistics, and every allocation of every
+  // connection then takes one process-wide mutex: database pages on the
+  // page workers queued on it instead of running side by side. It can only
+  // be turned off before SQLite's first use.
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 void CreateDatabaseFile(const std::string& path, std::string_view schema_sql) {
   struct stat st;

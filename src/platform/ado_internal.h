@@ -43,13 +43,17 @@ struct StmtDeleter {
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
 // One open database file. The connection and every cursor on it share it,
-// so the handle closes after the last of them has gone.
+// so the handle goes after the last of them has gone: back to the pool when
+// it came from there, else closed.
 struct Database {
   sqlite3* handle = nullptr;
   std::vector<std::weak_ptr<Cursor>> cursors;  // to close with the connection
+  std::string path;                            // the file, for handing the handle back
+  bool pooled = false;                         // the handle goes back to the pool
+  bool touched = false;                        // a statement may have changed the handle's settings
 
   ~Database();
-  // Closes every cursor still open on it, then the handle.
+  // Closes every cursor still open on it, then lets the handle go.
   void Close();
   // Runs statements that give no rows (pragmas, transaction control).
   void Exec(const char* sql);
@@ -60,6 +64,15 @@ struct Database {
 
 // Opens an existing database file for reading and writing; never creates.
 std::shared_ptr<Database> OpenDatabase(const std::string& path);
+
+// The same through the connection pool (ado_pool.cc): a handle another
+// page gave back clean, when the file is still the one it opened, else a
+// new one from OpenDatabase.
+std::shared_ptr<Database> OpenPooled(const std::string& path);
+// Takes `db`'s handle: back to the pool when it is clean, else closed.
+void ReleaseHandle(Database& db);
+// For tests: the idle handles kept for a file.
+size_t IdleHandlesForTesting(const std::string& path);
 
 enum class ColumnKind { kValue, kDate };
 
