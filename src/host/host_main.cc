@@ -3,7 +3,9 @@
 //   brisvane-host [serve] --site DIR [--bind ADDR] [--port N] [...]
 //   brisvane-host init-site DIR [--admin-user NAME] [--admin-password-file FILE]
 #include <signal.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 #include "host/host_options.h"
 #include "host/site_setup.h"
 #include "host/web_server.h"
+#include "platform/ado.h"
 #include "platform/code_page.h"
 
 namespace {
@@ -24,8 +27,14 @@ constexpr char kUsage[] =
     "usage: brisvane-host [serve] --site DIR [--bind ADDR] [--port N] [--threads N]\n"
     "         [--code-page N] [--session-timeout MINUTES] [--max-body BYTES]\n"
     "         [--connections N] [--idle-timeout SECONDS] [--quiet]\n"
+    "         [--page-workers N] [--session-queue N] [--connections-per-address N]\n"
+    "         [--header-timeout SECONDS] [--body-timeout SECONDS]\n"
+    "         [--max-sessions N] [--max-anonymous-sessions N]\n"
     "       brisvane-host init-site DIR [--admin-user NAME] [--admin-password-file FILE]\n"
     "         [--from SITE_FILES] [--code-page N]\n";
+
+// Descriptors kept for the site's files and databases beside the connections.
+constexpr rlim_t kSpareDescriptors = 256;
 
 #ifndef BRISVANE_SITE_SOURCE
 #define BRISVANE_SITE_SOURCE "site"
@@ -72,13 +81,65 @@ bool ReadServeOptions(const CommandLine& cl, HostOptions* o, std::string* error)
   return true;
 }
 
+// The bounds that keep the host serving under load and slow clients.
+bool ReadLoadOptions(const CommandLine& cl, HostOptions* o, std::string* error) {
+  unsigned long long workers = o->page_workers, queue = o->session_queue_limit,
+                     per_address = o->connections_per_address, headers = o->header_timeout_seconds,
+                     body = o->body_timeout_seconds, sessions = o->max_sessions,
+                     anonymous = o->max_anonymous_sessions;
+  if (!cl.GetNumber("page-workers", &workers, error) ||
+      !cl.GetNumber("session-queue", &queue, error) ||
+      !cl.GetNumber("connections-per-address", &per_address, error) ||
+      !cl.GetNumber("header-timeout", &headers, error) ||
+      !cl.GetNumber("body-timeout", &body, error) ||
+      !cl.GetNumber("max-sessions", &sessions, error) ||
+      !cl.GetNumber("max-anonymous-sessions", &anonymous, error)) {
+    return false;
+  }
+  if (workers > 1024 || per_address == 0 || headers == 0 || body == 0 || sessions == 0 ||
+      per_address > 1000000 || headers > 86400 || body > 86400) {
+    *error = "an option is out of range";
+    return false;
+  }
+  o->page_workers = static_cast<unsigned>(workers);
+  o->session_queue_limit = static_cast<size_t>(queue);
+  o->connections_per_address = static_cast<unsigned>(per_address);
+  o->header_timeout_seconds = static_cast<unsigned>(headers);
+  o->body_timeout_seconds = static_cast<unsigned>(body);
+  o->max_sessions = static_cast<size_t>(sessions);
+  o->max_anonymous_sessions = static_cast<size_t>(anonymous);
+  return true;
+}
+
+// Every connection takes a descriptor: the soft limit goes up to the hard
+// one, and the connection limit down to what fits beside the site's files.
+void FitFileLimit(HostOptions* o) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const rlim_t wanted = static_cast<rlim_t>(o->connection_limit) + kSpareDescriptors;
+  if (limit.rlim_cur < wanted) {
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  if (limit.rlim_cur < wanted) {
+    const rlim_t fits = limit.rlim_cur > 2 * kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors
+                                                               : kSpareDescriptors;
+    o->connection_limit = static_cast<unsigned>(fits);
+    std::fprintf(stderr, "brisvane-host: at most %u connections (file limit %llu)\n",
+                 o->connection_limit, static_cast<unsigned long long>(limit.rlim_cur));
+  }
+}
+
 int Serve(const CommandLine& cl) {
   HostOptions options;
   std::string error;
-  if (!ReadServeOptions(cl, &options, &error)) {
+  if (!ReadServeOptions(cl, &options, &error) || !ReadLoadOptions(cl, &options, &error)) {
     std::fprintf(stderr, "brisvane-host: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
+  FitFileLimit(&options);
+  brisvane::ado::InitializeDriver();
   brisvane::codepage::SetAnsiCodePage(options.ansi_code_page);
   brisvane::InstallComponent();
   // The worker threads inherit this mask, so the signals reach sigwait.
