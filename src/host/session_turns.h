@@ -5,8 +5,8 @@
 #define BRISVANE_HOST_SESSION_TURNS_H_
 
 #include <cstddef>
-#include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 
 namespace brisvane::host {
@@ -26,7 +26,7 @@ class SessionTurns {
 
  private:
   mutable std::mutex mutex_;
-  std::deque<Job> waiting_;
+  std::list<Job> waiting_;  // allocates nothing while empty, as it mostly is
   bool busy_ = false;
 };
 
