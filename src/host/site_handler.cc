@@ -10,6 +10,7 @@
 
 #include "host/content_types.h"
 #include "host/site_path.h"
+#include "platform/database_files.h"
 #include "runtime/global.h"
 #include "runtime/object.h"
 
@@ -29,6 +30,14 @@ namespace {
 
 std::string FolderOf(const std::string& relative_path) {
   return fs::path(relative_path).parent_path().string();
+}
+
+LoginThrottleLimits ThrottleLimits(const HostOptions& options) {
+  LoginThrottleLimits limits;
+  limits.max_failures = options.login_failure_limit;
+  limits.window = std::chrono::seconds(options.login_failure_window_seconds);
+  limits.max_entries = options.login_throttle_entries;
+  return limits;
 }
 
 }  // namespace
@@ -67,7 +76,8 @@ SiteHandler::SiteHandler(const HostOptions& options)
                 options.ansi_code_page, options.max_anonymous_sessions),
       runner_(options.site_root, options.ansi_code_page),
       folder_(options.site_root),
-      application_(std::make_shared<SharedApplication>()) {}
+      application_(std::make_shared<SharedApplication>()),
+      login_throttle_(ThrottleLimits(options)) {}
 
 Route SiteHandler::Prepare(const RequestInfo& info) {
   if (info.method != "GET" && info.method != "HEAD" && info.method != "POST") {
@@ -77,8 +87,17 @@ Route SiteHandler::Prepare(const RequestInfo& info) {
   }
   const auto relative = SiteRelativePath(info.path);
   if (!relative) return {TextReply(403, "Forbidden"), {}};
+  // Only SQLite opens a database file in this process: any other descriptor
+  // of it, once closed, drops SQLite's locks (platform/database_files.h).
+  // So the name decides before anything is opened: a database name is not
+  // there, and a name that is neither a host page nor a served type is
+  // opened only if it is a folder.
+  if (dbfiles::IsDatabaseName(*relative)) return {TextReply(404, "Not Found"), {}};
+  const bool served = IsHostPage(*relative) || IsServedName(*relative);
   OpenFile file;
-  const SiteFolder::Result opened = folder_.Open(*relative, &file.fd, &file.st);
+  const SiteFolder::Result opened = folder_.Open(
+      *relative, served ? SiteFolder::Want::kFileOrFolder : SiteFolder::Want::kFolderOnly, &file.fd,
+      &file.st);
   if (opened == SiteFolder::Result::kOutside) return {TextReply(403, "Forbidden"), {}};
   if (opened != SiteFolder::Result::kOpened) return {TextReply(404, "Not Found"), {}};
   if (S_ISDIR(file.st.st_mode)) return ServeDirectory(info, *relative);
@@ -101,7 +120,8 @@ Route SiteHandler::ServeDirectory(const RequestInfo& info, const std::string& re
   for (std::string_view name : kDefaultPages) {
     const std::string candidate = relative_path + std::string(name);
     OpenFile file;
-    if (folder_.Open(candidate, &file.fd, &file.st) != SiteFolder::Result::kOpened ||
+    if (folder_.Open(candidate, SiteFolder::Want::kFileOrFolder, &file.fd, &file.st) !=
+            SiteFolder::Result::kOpened ||
         !S_ISREG(file.st.st_mode)) {
       continue;
     }
@@ -142,8 +162,12 @@ HandlerReply SiteHandler::RunPage(RequestInfo info, const std::string& relative_
   context->request = std::make_shared<HttpRequest>(
       std::move(info), [response] { return static_cast<int>(response->CodePage()); });
   context->session = std::make_shared<HttpSession>(session);
-  context->server = std::make_shared<HttpServer>(options_.site_root, FolderOf(relative_path),
-                                                 response, options_.script_timeout_seconds);
+  ServerLimits limits;
+  limits.script_timeout_seconds = options_.script_timeout_seconds;
+  limits.max_script_timeout_seconds = options_.max_script_timeout_seconds;
+  limits.throttle = &login_throttle_;
+  context->server =
+      std::make_shared<HttpServer>(options_.site_root, FolderOf(relative_path), response, limits);
   context->application = application_;
 
   const RunOutcome outcome = runner_.Run(relative_path, context);

@@ -15,6 +15,7 @@
 #include "host/host_options.h"
 #include "host/host_page_runner.h"
 #include "host/http_host_objects.h"
+#include "host/login_throttle.h"
 #include "host/session_store.h"
 #include "host/site_folder.h"
 
@@ -48,6 +49,7 @@ class SiteHandler {
                        std::shared_ptr<SessionData> session, bool created);
 
   SessionStore& sessions() { return sessions_; }
+  LoginThrottleTable& login_throttle() { return login_throttle_; }
 
  private:
   // A file opened for this request; closed unless handed on.
@@ -68,6 +70,7 @@ class SiteHandler {
   HostPageRunner runner_;
   SiteFolder folder_;
   std::shared_ptr<SharedApplication> application_;
+  LoginThrottleTable login_throttle_;
 };
 
 // A plain-text answer with a status.

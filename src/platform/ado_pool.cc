@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/ado_internal.h"
+#include "platform/database_files.h"
 
 namespace brisvane::ado::internal {
 namespace {
@@ -35,9 +36,13 @@ constexpr std::chrono::seconds kIdleLife{2};
 
 using Clock = std::chrono::steady_clock;
 
+using Mark = std::unique_ptr<dbfiles::OpenDatabaseMark>;
+
+// An idle handle keeps its mark: SQLite still has the file open.
 struct Idle {
   std::string path;
   sqlite3* handle;
+  Mark mark;
   Clock::time_point since;
 };
 
@@ -53,7 +58,7 @@ Pool& ThePool() {
   return *pool;
 }
 
-void CloseHandle(sqlite3* handle);
+void CloseHandle(sqlite3* handle, Mark mark);
 
 // Closes the handles that have waited longer than their life.
 [[noreturn]] void CloseIdleHandles(Pool& pool) {
@@ -68,13 +73,13 @@ void CloseHandle(sqlite3* handle);
       pool.given_back.wait_until(lock, due);
       continue;
     }
-    std::vector<sqlite3*> expired;
+    std::vector<Idle> expired;
     while (!pool.idle.empty() && pool.idle.front().since + kIdleLife <= Clock::now()) {
-      expired.push_back(pool.idle.front().handle);
+      expired.push_back(std::move(pool.idle.front()));
       pool.idle.pop_front();
     }
     lock.unlock();
-    for (sqlite3* handle : expired) CloseHandle(handle);
+    for (Idle& i : expired) CloseHandle(i.handle, std::move(i.mark));
     lock.lock();
   }
 }
@@ -86,7 +91,8 @@ bool HasMoved(sqlite3* handle) {
          moved != 0;
 }
 
-void CloseHandle(sqlite3* handle) {
+// The mark goes after the handle: SQLite has the file open until then.
+void CloseHandle(sqlite3* handle, Mark mark) {
   if (HasMoved(handle)) {
     // Closing would delete the "-wal" and "-shm" files by name, and those
     // names may now belong to the file that replaced this one.
@@ -94,18 +100,20 @@ void CloseHandle(sqlite3* handle) {
     sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
   }
   sqlite3_close_v2(handle);
+  mark.reset();
 }
 
-sqlite3* TakeIdle(const std::string& path) {
+// The handle given back last for `path`; its handle is null when none is.
+Idle TakeIdle(const std::string& path) {
   Pool& pool = ThePool();
   std::lock_guard lock(pool.mutex);
   for (auto it = pool.idle.rbegin(); it != pool.idle.rend(); ++it) {
     if (it->path != path) continue;
-    sqlite3* handle = it->handle;
+    Idle taken = std::move(*it);
     pool.idle.erase(std::next(it).base());
-    return handle;
+    return taken;
   }
-  return nullptr;
+  return Idle{path, nullptr, nullptr, {}};
 }
 
 // Notes the statements that change a connection beyond its file (pragmas,
@@ -145,12 +153,16 @@ bool MakeClean(sqlite3* handle, bool touched) {
 }  // namespace
 
 std::shared_ptr<Database> OpenPooled(const std::string& path) {
-  sqlite3* handle = nullptr;
-  while ((handle = TakeIdle(path)) != nullptr && HasMoved(handle)) CloseHandle(handle);
+  Idle idle = TakeIdle(path);
+  while (idle.handle && HasMoved(idle.handle)) {
+    CloseHandle(idle.handle, std::move(idle.mark));
+    idle = TakeIdle(path);
+  }
   std::shared_ptr<Database> db;
-  if (handle) {
+  if (idle.handle) {
     db = std::make_shared<Database>();
-    db->handle = handle;
+    db->handle = idle.handle;
+    db->open_mark = std::move(idle.mark);
   } else {
     db = OpenDatabase(path);  // a missing or foreign file fails here, as ever
   }
@@ -162,24 +174,25 @@ std::shared_ptr<Database> OpenPooled(const std::string& path) {
 
 void ReleaseHandle(Database& db) {
   sqlite3* handle = std::exchange(db.handle, nullptr);
+  Mark mark = std::move(db.open_mark);
   if (!handle) return;
   sqlite3_set_authorizer(handle, nullptr, nullptr);
   if (!MakeClean(handle, db.touched) || HasMoved(handle)) {
-    CloseHandle(handle);
+    CloseHandle(handle, std::move(mark));
     return;
   }
-  sqlite3* evicted = nullptr;
+  Idle evicted{db.path, nullptr, nullptr, {}};
   {
     Pool& pool = ThePool();
     std::lock_guard lock(pool.mutex);
     const auto same = std::count_if(pool.idle.begin(), pool.idle.end(),
                                     [&](const Idle& i) { return i.path == db.path; });
     if (static_cast<size_t>(same) >= kIdlePerFile) {
-      evicted = handle;
+      evicted = Idle{db.path, handle, std::move(mark), {}};
     } else {
-      pool.idle.push_back(Idle{db.path, handle, Clock::now()});
+      pool.idle.push_back(Idle{db.path, handle, std::move(mark), Clock::now()});
       if (pool.idle.size() > kIdleInAll) {
-        evicted = pool.idle.front().handle;
+        evicted = std::move(pool.idle.front());
         pool.idle.pop_front();
       }
       if (!pool.closer_started) {
@@ -189,8 +202,26 @@ void ReleaseHandle(Database& db) {
     }
   }
   ThePool().given_back.notify_one();
-  if (evicted) CloseHandle(evicted);
+  if (evicted.handle) CloseHandle(evicted.handle, std::move(evicted.mark));
 }
+
+}  // namespace brisvane::ado::internal
+
+namespace brisvane::ado {
+
+void CloseIdleConnections() {
+  std::deque<internal::Idle> all;
+  {
+    internal::Pool& pool = internal::ThePool();
+    std::lock_guard lock(pool.mutex);
+    all.swap(pool.idle);
+  }
+  for (internal::Idle& i : all) internal::CloseHandle(i.handle, std::move(i.mark));
+}
+
+}  // namespace brisvane::ado
+
+namespace brisvane::ado::internal {
 
 size_t IdleHandlesForTesting(const std::string& path) {
   Pool& pool = ThePool();
