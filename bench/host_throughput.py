@@ -406,8 +406,10 @@ def main():
         for conns in (1, 8):
             run("host desktop.asp, one session", host + "/admin/desktop.asp", conns, cookie=one)
         static = {}
-        for conns in (1, 8, 64):
-            static[conns] = run("host static %d B" % size, host + STATIC, conns)
+        for conns in (1, 8, 64, 64, 64):
+            # At 64 connections three rounds: the ratio is their median.
+            static.setdefault(conns, []).append(
+                run("host static %d B" % size, host + STATIC, conns))
         many_kw = {"cookie_file": host_cookies, "lua": lua}
         alone = run("host desktop.asp, 64 sessions", host + "/admin/desktop.asp", 64, **many_kw)
         db_host = run("host db_edit.asp?id=1, 64 sessions", host + "/admin/db_edit.asp?id=1",
@@ -436,8 +438,11 @@ def main():
 
         print()
         for conns in (1, 8, 64):
-            h = static[conns]
-            print("static at %2d connections: host/nginx requests/s %.2f" % (conns, h[0] / h[2]))
+            ratios = sorted(h[0] / h[2] for h in static[conns])
+            print("static at %2d connections: host/nginx requests/s %.2f%s" %
+                  (conns, ratios[len(ratios) // 2],
+                   " (median of %s)" % ", ".join("%.2f" % r for r in ratios)
+                   if len(ratios) > 1 else ""))
         print("new session at 100,000 / at 100: requests/s %.2f, p99 %.2f (%.2f / %.2f ms)" %
               (at_100k[0] / at_100[0], at_100k[1] / at_100[1], at_100k[1], at_100[1]))
         print("desktop.asp p99 with stalled gatherings / without: %.2f (%.2f / %.2f ms)" %

@@ -3,6 +3,7 @@
 #include <sys/random.h>
 
 #include <cerrno>
+#include <iterator>
 #include <stdexcept>
 
 namespace brisvane::host {
@@ -66,7 +67,7 @@ std::shared_ptr<SessionData> SessionStore::Find(std::string_view cookie_value) {
   if (it == index_.end()) return nullptr;
   const Lru::iterator entry = it->second;
   if (now - entry->last_used > idle_timeout_) {
-    EraseLocked(it);
+    EraseLocked(entry);
     return nullptr;
   }
   entry->last_used = now;
@@ -81,7 +82,7 @@ std::shared_ptr<SessionData> SessionStore::Renew(const std::shared_ptr<SessionDa
   session->values.clear();
   std::lock_guard lock(mutex_);
   auto it = index_.find(session->id);
-  if (it != index_.end()) EraseLocked(it);
+  if (it != index_.end()) EraseLocked(it->second);
   InsertLocked(data, true, NowLocked());
   return data;
 }
@@ -96,7 +97,7 @@ std::shared_ptr<SessionData> SessionStore::Create() {
 void SessionStore::Remove(const std::string& id) {
   std::lock_guard lock(mutex_);
   auto it = index_.find(id);
-  if (it != index_.end()) EraseLocked(it);
+  if (it != index_.end()) EraseLocked(it->second);
 }
 
 void SessionStore::Sweep() {
@@ -119,18 +120,19 @@ void SessionStore::InsertLocked(std::shared_ptr<SessionData> data, bool renewed,
   SweepLocked(now, kSweepStep);
   if (!renewed) {
     while (!anonymous_.empty() && anonymous_.size() >= max_anonymous_) {
-      EraseLocked(index_.find(anonymous_.back().data->id));
+      EraseLocked(std::prev(anonymous_.end()));
     }
   }
   MakeRoomLocked();
   Lru& list = ListOf(renewed);
-  list.push_front(Entry{std::move(data), now, renewed});
-  index_.emplace(list.front().data->id, list.begin());
+  list.push_front(Entry(std::move(data), now, renewed));
+  list.front().slot = index_.emplace(list.front().key(), list.begin()).first;
 }
 
-void SessionStore::EraseLocked(std::unordered_map<std::string_view, Lru::iterator>::iterator it) {
-  const Lru::iterator entry = it->second;
-  index_.erase(it);  // before the entry: its key views the entry's id
+void SessionStore::EraseLocked(Lru::iterator entry) {
+  // By its slot: no second lookup. The index keeps its slots, as it never
+  // grows past the size it was given (no rehash).
+  index_.erase(entry->slot);  // before the entry: its key views the entry's id
   ListOf(entry->renewed).erase(entry);
 }
 
@@ -138,7 +140,7 @@ void SessionStore::EraseLocked(std::unordered_map<std::string_view, Lru::iterato
 void SessionStore::MakeRoomLocked() {
   while (index_.size() >= max_sessions_) {
     Lru& victims = anonymous_.empty() ? renewed_ : anonymous_;
-    EraseLocked(index_.find(victims.back().data->id));
+    EraseLocked(std::prev(victims.end()));
   }
 }
 
@@ -146,7 +148,7 @@ void SessionStore::SweepLocked(Clock::time_point now, size_t budget) {
   for (Lru* list : {&anonymous_, &renewed_}) {
     for (size_t n = 0; n < budget && !list->empty(); ++n) {
       if (now - list->back().last_used <= idle_timeout_) break;
-      EraseLocked(index_.find(list->back().data->id));
+      EraseLocked(std::prev(list->end()));
     }
   }
 }

@@ -74,16 +74,27 @@ class SessionStore {
 
  private:
   struct Entry {
+    Entry(std::shared_ptr<SessionData> d, Clock::time_point t, bool r)
+        : data(std::move(d)), last_used(t), renewed(r) {
+      data->id.copy(id, sizeof id);
+    }
+    // The id kept here too, so that the index and eviction read only the
+    // entry, not the session data far away in memory.
+    std::string_view key() const { return std::string_view(id, sizeof id); }
+
     std::shared_ptr<SessionData> data;
     Clock::time_point last_used;
     bool renewed = false;
+    char id[32];
+    std::unordered_map<std::string_view, std::list<Entry>::iterator>::iterator slot;
   };
   using Lru = std::list<Entry>;  // most recently used first
+  using Index = std::unordered_map<std::string_view, Lru::iterator>;
 
   Clock::time_point NowLocked() const { return Clock::now() + skew_; }
   Lru& ListOf(bool renewed) { return renewed ? renewed_ : anonymous_; }
   void InsertLocked(std::shared_ptr<SessionData> data, bool renewed, Clock::time_point now);
-  void EraseLocked(std::unordered_map<std::string_view, Lru::iterator>::iterator it);
+  void EraseLocked(Lru::iterator entry);
   // Drops expired sessions from the cold ends, at most `budget` of them.
   void SweepLocked(Clock::time_point now, size_t budget);
   void MakeRoomLocked();
@@ -95,8 +106,8 @@ class SessionStore {
   mutable std::mutex mutex_;
   Lru anonymous_;
   Lru renewed_;
-  // Keys view the ids held by the entries' session data.
-  std::unordered_map<std::string_view, Lru::iterator> index_;
+  // Keys view the ids held by the entries.
+  Index index_;
   Clock::duration skew_{};
 };
 
