@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "gathering/gathering_properties.h"
 #include "platform/ado.h"
 #include "runtime/date_time.h"
 #include "runtime/global.h"
@@ -40,7 +41,7 @@ void Add(Page& page, std::span<Variant> args, Variant&) {
     const std::string image = ArgText(args, 4);
     rs->SetValue("image", image.empty() ? Variant::Null() : Variant(image));
   }
-  rs->SetValue("source", page.Prop("web"));
+  rs->SetValue("source", page.Prop(kWeb));
   rs->SetValue("source_url", Variant(StoredSourceUrl(page, ArgText(args, 3))));
   rs->SetValue("click", Variant("0"));
   rs->SetValue("time", Today());
@@ -67,10 +68,10 @@ bool StoreGatheredItem(Page& page, const GatheredItem& item) {
   ado::WriteTransaction transaction(*conn);
   const Variant address(text::Left(item.url, kStoredUrlLength));
   auto found = conn->Execute("select id,url from db where url=?", std::span(&address, 1));
-  page.Prop("rs") = Variant(found);
+  page.Prop(kRs) = Variant(found);
   if (HasNoRows(*found)) {
     std::vector<Variant> args = {Variant(item.title), Variant(item.content), Variant(item.url),
-                                 page.Prop("Url")};
+                                 page.Prop(kUrl)};
     if (item.has_image) args.emplace_back(item.image);
     page.Call("Add", args);
   } else {
@@ -78,7 +79,7 @@ bool StoreGatheredItem(Page& page, const GatheredItem& item) {
     page.Call("Edit", args);
   }
   found->Close();
-  page.Prop("rs") = Variant::Nothing();
+  page.Prop(kRs) = Variant::Nothing();
   transaction.Commit();
   return true;
 }

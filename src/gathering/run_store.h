@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "runtime/class_table.h"
 #include "runtime/page.h"
@@ -39,6 +40,8 @@ bool StoreGatheredItem(Page& page, const GatheredItem& item);
 // Content) of the run pages.
 void Add(Page& page, std::span<Variant> args, Variant& result);
 void Edit(Page& page, std::span<Variant> args, Variant& result);
+// Both, as the run pages' rows list them.
+std::vector<ProcEntry> StoreProcedures();
 
 }  // namespace brisvane::gathering
 

@@ -129,6 +129,13 @@ Route SiteHandler::ServeDirectory(const RequestInfo& info, const std::string& re
     return {ServeStatic(std::move(file), StaticContentType(candidate, options_.ansi_code_page)),
             {}};
   }
+  if (relative_path.empty()) {
+    // A site without a home page of its own: the administration area is
+    // what there is to see.
+    HandlerReply r = TextReply(302, "Found");
+    r.reply.headers.emplace_back("Location", "/admin/");
+    return {std::move(r), {}};
+  }
   return {TextReply(403, "Forbidden"), {}};  // no directory listing
 }
 
