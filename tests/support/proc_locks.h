@@ -17,9 +17,8 @@
 
 namespace brisvane::testing {
 
-// "READ 1073741826 1073741826" and the like for every lock of this process
-// on `path` (by device and inode), sorted; empty when there is none.
-inline std::vector<std::string> LocksOf(const std::string& path) {
+// One reading of /proc/locks; see LocksOf.
+inline std::vector<std::string> LocksOfOnce(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return {};
   char id[64];
@@ -39,6 +38,21 @@ inline std::vector<std::string> LocksOf(const std::string& path) {
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+// "READ 1073741826 1073741826" and the like for every lock of this process
+// on `path` (by device and inode), sorted; empty when there is none.
+// /proc/locks lists every process's locks and is no snapshot: while other
+// processes take and drop locks, one reading may show a line twice or miss
+// one. So it is read until two readings agree.
+inline std::vector<std::string> LocksOf(const std::string& path) {
+  std::vector<std::string> last = LocksOfOnce(path);
+  for (int i = 0; i < 20; ++i) {
+    std::vector<std::string> again = LocksOfOnce(path);
+    if (again == last) return again;
+    last = std::move(again);
+  }
+  return last;
 }
 
 }  // namespace brisvane::testing
