@@ -37,6 +37,9 @@ inline std::vector<std::string> LocksOfOnce(const std::string& path) {
     found.push_back(access + " " + start + " " + end);
   }
   std::sort(found.begin(), found.end());
+  // One process's locks on a file never overlap (the kernel merges and
+  // splits them), so a line seen twice is the listing moving under the read.
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 
