@@ -132,6 +132,11 @@ std::shared_ptr<Database> OpenDatabase(const std::string& path) {
   if (sqlite3_exec(db->handle, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
     FailOpen("Could not open '" + path + "': " + sqlite3_errmsg(db->handle));
   }
+  try {
+    UpgradeLayout(*db);
+  } catch (const ScriptError& e) {
+    FailOpen("Could not add the indexes to '" + path + "': " + e.description());
+  }
   return db;
 }
 

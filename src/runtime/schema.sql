@@ -12,6 +12,12 @@
 --   'YYYY-MM-DD HH:MM:SS' (they sort and compare as text in time order);
 --   the database access layer reads them as dates.
 -- * Length limits are the largest that the writing pages produce.
+--
+-- A line "-- aids: NAME" starts the indexes that only speed the pages up
+-- (they change no result). A new file gets them with its tables; a file
+-- laid out before they existed gets them on its first open (the database
+-- layer runs the section once, in one transaction, and records it in
+-- user_version). So every statement there must work on a full database.
 
 -- database: site
 
@@ -93,6 +99,58 @@ CREATE TABLE gather_id_web (
   range TEXT COLLATE NOCASE NOT NULL DEFAULT ''
 ) STRICT;
 
+-- aids: site
+
+-- COUNT(*) takes the narrowest index there is; one on id alone is a tenth
+-- of the table's size. The database layer also walks it to find where a
+-- deep page starts.
+CREATE INDEX IF NOT EXISTS db_id ON db (id);
+-- A LIKE of two characters cannot use the trigram index: its scan reads
+-- this copy of the titles instead of the whole table.
+CREATE INDEX IF NOT EXISTS db_title ON db (title);
+
+-- Trigram indexes of the searched texts, named TABLE_COLUMN_trigram: the
+-- database layer looks for them and takes their rows as candidates for a
+-- LIKE '%...%' on that column, which it still evaluates on every candidate.
+-- They hold no copy of the text (content is table db) and keep only row
+-- ids (detail none), so a query asks for each trigram on its own. The
+-- triggers keep them in step with every write, whoever makes it.
+CREATE VIRTUAL TABLE IF NOT EXISTS db_title_trigram USING fts5(title, content='db',
+  content_rowid='id', tokenize='trigram', detail='none', columnsize=0);
+CREATE VIRTUAL TABLE IF NOT EXISTS db_content_trigram USING fts5(content, content='db',
+  content_rowid='id', tokenize='trigram', detail='none', columnsize=0);
+CREATE VIRTUAL TABLE IF NOT EXISTS db_url_trigram USING fts5(url, content='db',
+  content_rowid='id', tokenize='trigram', detail='none', columnsize=0);
+INSERT INTO db_title_trigram (db_title_trigram) VALUES ('rebuild');
+INSERT INTO db_content_trigram (db_content_trigram) VALUES ('rebuild');
+INSERT INTO db_url_trigram (db_url_trigram) VALUES ('rebuild');
+
+CREATE TRIGGER IF NOT EXISTS db_trigram_insert AFTER INSERT ON db BEGIN
+  INSERT INTO db_title_trigram (rowid, title) VALUES (new.id, new.title);
+  INSERT INTO db_content_trigram (rowid, content) VALUES (new.id, new.content);
+  INSERT INTO db_url_trigram (rowid, url) VALUES (new.id, new.url);
+END;
+CREATE TRIGGER IF NOT EXISTS db_trigram_delete AFTER DELETE ON db BEGIN
+  INSERT INTO db_title_trigram (db_title_trigram, rowid, title) VALUES ('delete', old.id, old.title);
+  INSERT INTO db_content_trigram (db_content_trigram, rowid, content)
+    VALUES ('delete', old.id, old.content);
+  INSERT INTO db_url_trigram (db_url_trigram, rowid, url) VALUES ('delete', old.id, old.url);
+END;
+CREATE TRIGGER IF NOT EXISTS db_trigram_title AFTER UPDATE OF id, title ON db BEGIN
+  INSERT INTO db_title_trigram (db_title_trigram, rowid, title) VALUES ('delete', old.id, old.title);
+  INSERT INTO db_title_trigram (rowid, title) VALUES (new.id, new.title);
+END;
+CREATE TRIGGER IF NOT EXISTS db_trigram_content AFTER UPDATE OF id, content ON db BEGIN
+  INSERT INTO db_content_trigram (db_content_trigram, rowid, content)
+    VALUES ('delete', old.id, old.content);
+  INSERT INTO db_content_trigram (rowid, content) VALUES (new.id, new.content);
+END;
+CREATE TRIGGER IF NOT EXISTS db_trigram_url AFTER UPDATE OF id, url ON db BEGIN
+  INSERT INTO db_url_trigram (db_url_trigram, rowid, url) VALUES ('delete', old.id, old.url);
+  INSERT INTO db_url_trigram (rowid, url) VALUES (new.id, new.url);
+END;
+PRAGMA user_version = 1;
+
 -- database: keyword
 
 CREATE TABLE keyword (
@@ -100,3 +158,25 @@ CREATE TABLE keyword (
   keyword TEXT COLLATE NOCASE,
   hot INTEGER NOT NULL DEFAULT 0
 ) STRICT;
+
+-- aids: keyword
+
+-- As for table db: the count and the deep pages walk the id index, and
+-- the filter takes its candidates from the trigram index.
+CREATE INDEX IF NOT EXISTS keyword_id ON keyword (id);
+CREATE VIRTUAL TABLE IF NOT EXISTS keyword_keyword_trigram USING fts5(keyword,
+  content='keyword', content_rowid='id', tokenize='trigram', detail='none', columnsize=0);
+INSERT INTO keyword_keyword_trigram (keyword_keyword_trigram) VALUES ('rebuild');
+CREATE TRIGGER IF NOT EXISTS keyword_trigram_insert AFTER INSERT ON keyword BEGIN
+  INSERT INTO keyword_keyword_trigram (rowid, keyword) VALUES (new.id, new.keyword);
+END;
+CREATE TRIGGER IF NOT EXISTS keyword_trigram_delete AFTER DELETE ON keyword BEGIN
+  INSERT INTO keyword_keyword_trigram (keyword_keyword_trigram, rowid, keyword)
+    VALUES ('delete', old.id, old.keyword);
+END;
+CREATE TRIGGER IF NOT EXISTS keyword_trigram_update AFTER UPDATE OF id, keyword ON keyword BEGIN
+  INSERT INTO keyword_keyword_trigram (keyword_keyword_trigram, rowid, keyword)
+    VALUES ('delete', old.id, old.keyword);
+  INSERT INTO keyword_keyword_trigram (rowid, keyword) VALUES (new.id, new.keyword);
+END;
+PRAGMA user_version = 1;

@@ -31,7 +31,9 @@ void TakeTotal(Page& page, const ListingKind& kind, const std::vector<Variant>& 
 }
 
 // The requested page number; it decides which list query runs, before it
-// is corrected into the list.
+// is corrected into the list. It is converted to a 32-bit whole number (by
+// the usual rules: halves to the even neighbour, text, empty or out of range
+// refused): a 16-bit one would stop the pager at page 32,767.
 void TakePageNumber(Page& page) {
   const RequestCollection& query = global::HostRequest().QueryString();
   if (!query.Has("page")) {
@@ -40,7 +42,7 @@ void TakePageNumber(Page& page) {
     return;
   }
   page.Prop("page") = Variant(query.Item("page"));
-  page.Prop("currentPage") = Variant(CInt(page.Prop("page")));
+  page.Prop("currentPage") = Variant(CLng(page.Prop("page")));
 }
 
 void ShowRowsAndPager(Page& page, int rows_per_page) {
@@ -64,6 +66,8 @@ void ShowPage(Page& page, int rows_per_page) {
   page.Prop("currentPage") = WholeNumber(current);
   const int64_t offset = (current - 1) * rows_per_page;
   if (current != 1 && static_cast<double>(offset) < total) {
+    // Only a carried total beyond the table's rows gets here with more.
+    if (offset > INT32_MAX) RaiseRuntime(kErrOverflow);
     RecordsetOf(page).Move(static_cast<int32_t>(offset));
   } else if (current != 1) {
     page.Prop("currentPage") = Variant(int16_t{1});

@@ -1,0 +1,91 @@
+// Faster plans for the pages' own queries. The pages keep their SQL; this
+// step recognises the few shapes of it that SQLite would run slowly on a
+// large table and runs an equivalent statement instead, one that gives the
+// same rows in the same order:
+//
+//   select LIST from T where C like P [order by id desc] [limit N]
+//     P is '%...%' (a literal or a bound value). When the file has the
+//     trigram index T_C_trigram and P holds a run of three characters or
+//     more between its wildcards, the statement becomes
+//       select LIST from T where (C like P) and id in
+//         (select rowid from T_C_trigram where T_C_trigram match ?)
+//     The trigram index finds every row holding each trigram of those runs
+//     (letters folded for case, more widely than LIKE folds them), so it
+//     finds at least the rows the LIKE matches; the page's own LIKE is then
+//     evaluated on each of these candidates, so exactly its rows remain.
+//     Shorter patterns run as written (the schema gives them a narrow
+//     index to scan).
+//
+//   select LIST from T [where ...] order by id desc      (no limit)
+//     A page that shows page k opens the whole list and moves past the
+//     earlier pages. When such a cursor moves n rows from its first row,
+//     the id of row n is read with "... order by id desc limit 1 offset n",
+//     which walks only the id index (or the candidates), and the cursor
+//     goes on from "... and id <= that id order by id desc": ids are
+//     unique, so that is row n and the rows after it, in the same order.
+//
+// Every other statement runs as written. Only the ado_*.cc files use this.
+#ifndef BRISVANE_PLATFORM_ADO_PLAN_H_
+#define BRISVANE_PLATFORM_ADO_PLAN_H_
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ado_internal.h"
+#include "runtime/variant.h"
+
+namespace brisvane::ado::internal {
+
+// A page's query of one table, cut into the parts a plan rebuilds it from.
+// The parts are the statement's own text, so a rebuilt statement says
+// nothing the page's did not.
+struct QueryShape {
+  std::string select_list;  // "count(*) as db_count", "*", "id,title"
+  std::string table;
+  std::string condition;  // the where condition as written; "" for none
+  // When the condition is "COLUMN like PATTERN":
+  std::string like_column;
+  std::optional<std::string> like_text;  // a quoted pattern, unquoted
+  bool like_bound = false;               // the pattern is the only "?"
+  bool by_id_desc = false;               // "order by id desc"
+  std::string limit;                     // the digits of "limit N"; "" for none
+};
+
+// The shape of a statement in SQLite's dialect, when it has one.
+std::optional<QueryShape> ShapeOf(std::string_view sql);
+
+// The trigram-index query for a LIKE pattern: each distinct trigram of its
+// runs of three characters or more between "%" and "_", as quoted strings
+// joined by AND. None when no run is that long.
+std::optional<std::string> TrigramQuery(std::string_view like_pattern);
+
+// How a cursor on a whole list moves n rows from its first row (above).
+struct OffsetSeek {
+  std::string id_at_offset;  // params, then the offset
+  std::string from_id;       // params, then the id
+  std::vector<Variant> params;
+};
+
+struct Plan {
+  std::string sql;
+  std::vector<Variant> params;
+  std::shared_ptr<const OffsetSeek> seek;  // null: Move steps the rows
+};
+
+// The statement to run for `sql` (already in SQLite's dialect) on `db`.
+Plan PlanQuery(Database& db, std::string sql, std::span<const Variant> params);
+
+// Whether a Move of `rows` rows from where `cursor` stands seeks.
+bool WorthSeeking(const Cursor& cursor, int32_t rows);
+// Moves `cursor` (on its first row, read-only, with a seek) `rows` rows on:
+// it then stands on that row, or at its end past the last one.
+void SeekRows(Cursor& cursor, int32_t rows);
+
+}  // namespace brisvane::ado::internal
+
+#endif  // BRISVANE_PLATFORM_ADO_PLAN_H_
