@@ -108,7 +108,7 @@ void ListRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
   }
   WriteProgress(current, PropText(page, "Page_End"));
   if (FetchResultPage(page, page.Prop("Page_Start"))) {
-    CutListItems(page, [&page] { StoreListItem(page); });
+    StoreGatheredPage(page, [&page] { CutListItems(page, [&page] { StoreListItem(page); }); });
   } else {
     Write("<br>第 " + HtmlEncode(current) + " 页找不到相关数据");
   }

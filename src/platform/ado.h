@@ -72,6 +72,8 @@ class Connection : public Object {
   void BeginImmediate();
   void Commit();
   void Rollback();
+  // True inside a transaction that BeginImmediate (or BeginTrans) began.
+  bool InTransaction() const;
 
   // Late binding: Open, Execute, Close, BeginTrans, CommitTrans,
   // RollbackTrans, State, ConnectionString.
@@ -100,6 +102,21 @@ class WriteTransaction {
  private:
   Connection& conn_;
   bool done_ = false;
+};
+
+// A savepoint inside the open transaction, for work that must be undone
+// alone: Rollback undoes what was done since construction; either way the
+// savepoint is released on destruction.
+class Savepoint {
+ public:
+  explicit Savepoint(Connection& conn);
+  ~Savepoint();
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+  void Rollback();
+
+ private:
+  Connection& conn_;
 };
 
 class Recordset : public Object {
@@ -182,6 +199,11 @@ std::string DatabasePathOf(std::string_view connection_string);
 // Creates a new database file (refused when the path exists) in WAL mode
 // and runs `schema_sql` in it. The one way this layer makes a file.
 void CreateDatabaseFile(const std::string& path, std::string_view schema_sql);
+
+// Reads of the pages' list shapes run faster equivalents by default (see
+// ado_plan.h); off, every statement runs as written and Move steps every
+// row. For tests and benchmarks that compare the two.
+void UseFasterPlans(bool on);
 
 // Registers "ADODB.Connection" and "ADODB.Recordset".
 void RegisterAdoObjects();

@@ -5,10 +5,15 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <utility>
+
+#include "platform/ado.h"
 
 namespace brisvane::ado::internal {
 namespace {
+
+std::atomic<bool> faster_plans{true};
 
 // Below this many rows a Move steps: the seek's two statements cost more.
 constexpr int32_t kSeekFromRows = 200;
@@ -64,6 +69,7 @@ void BindWithNumber(sqlite3_stmt* stmt, std::span<const Variant> params, sqlite3
 
 Plan PlanQuery(Database& db, std::string sql, std::span<const Variant> params) {
   Plan plan{std::move(sql), std::vector<Variant>(params.begin(), params.end()), nullptr};
+  if (!faster_plans.load(std::memory_order_relaxed)) return plan;
   const std::optional<QueryShape> shape = ShapeOf(plan.sql);
   if (!shape) return plan;
   std::string where = shape->condition.empty() ? "" : "(" + shape->condition + ")";
@@ -115,3 +121,9 @@ void SeekRows(Cursor& cursor, int32_t rows) {
 }
 
 }  // namespace brisvane::ado::internal
+
+namespace brisvane::ado {
+
+void UseFasterPlans(bool on) { internal::faster_plans.store(on, std::memory_order_relaxed); }
+
+}  // namespace brisvane::ado
