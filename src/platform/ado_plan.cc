@@ -18,10 +18,10 @@ std::atomic<bool> faster_plans{true};
 // Below this many rows a Move steps: the seek's two statements cost more.
 constexpr int32_t kSeekFromRows = 200;
 
-bool HasTable(Database& db, const std::string& name) {
-  StmtPtr stmt =
-      db.Prepare("select 1 from sqlite_schema where type='table' and name=? collate nocase");
-  sqlite3_bind_text(stmt.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+bool HasSchemaObject(Database& db, const char* type, const std::string& name) {
+  StmtPtr stmt = db.Prepare("select 1 from sqlite_schema where type=? and name=? collate nocase");
+  sqlite3_bind_text(stmt.get(), 1, type, -1, SQLITE_STATIC);
+  sqlite3_bind_text(stmt.get(), 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(stmt.get());
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) RaiseDriver(db.handle);
   return rc == SQLITE_ROW;
@@ -44,7 +44,7 @@ std::optional<std::pair<std::string, std::string>> CandidateFilter(
   std::optional<std::string> query = TrigramQuery(*pattern);
   if (!query) return std::nullopt;
   const std::string index = shape.table + "_" + shape.like_column + "_trigram";
-  if (!HasTable(db, index)) return std::nullopt;
+  if (!HasSchemaObject(db, "table", index)) return std::nullopt;
   return std::make_pair("id in (select rowid from " + index + " where " + index + " match ?)",
                         std::move(*query));
 }
@@ -81,6 +81,12 @@ Plan PlanQuery(Database& db, std::string sql, std::span<const Variant> params) {
                (shape->by_id_desc ? " order by id desc" : "") +
                (shape->limit.empty() ? "" : " limit " + shape->limit);
     plan.params = where_params;
+  } else if (!shape->like_column.empty() && shape->by_id_desc && !shape->limit.empty() &&
+             HasSchemaObject(db, "index", shape->table + "_id_" + shape->like_column)) {
+    const std::string order = " order by id desc limit " + shape->limit;
+    plan.sql = "select " + shape->select_list + " from " + shape->table +
+               " where id in (select id from " + shape->table + " where " + where + order + ")" +
+               order;
   }
   if (shape->by_id_desc && shape->limit.empty() && PlainColumns(shape->select_list)) {
     auto seek = std::make_shared<OffsetSeek>();

@@ -13,8 +13,14 @@
 //     (letters folded for case, more widely than LIKE folds them), so it
 //     finds at least the rows the LIKE matches; the page's own LIKE is then
 //     evaluated on each of these candidates, so exactly its rows remain.
-//     Shorter patterns run as written (the schema gives them a narrow
-//     index to scan).
+//     Shorter patterns scan. When the file has the index T_id_C, on (id,
+//     C), a list with a limit becomes
+//       select LIST from T where id in
+//         (select id from T where C like P order by id desc limit N)
+//       order by id desc limit N
+//     so that the scan for the first N matches, newest first, reads that
+//     narrow index instead of the table's rows; ids are unique, so these
+//     are the same rows. (A count takes such an index by itself.)
 //
 //   select LIST from T [where ...] order by id desc      (no limit)
 //     A page that shows page k opens the whole list and moves past the

@@ -106,8 +106,9 @@ CREATE TABLE gather_id_web (
 -- deep page starts.
 CREATE INDEX IF NOT EXISTS db_id ON db (id);
 -- A LIKE of two characters cannot use the trigram index: its scan reads
--- this copy of the titles instead of the whole table.
-CREATE INDEX IF NOT EXISTS db_title ON db (title);
+-- this copy of the titles, newest first, instead of the whole table. The
+-- database layer looks for indexes named TABLE_id_COLUMN.
+CREATE INDEX IF NOT EXISTS db_id_title ON db (id, title);
 
 -- Trigram indexes of the searched texts, named TABLE_COLUMN_trigram: the
 -- database layer looks for them and takes their rows as candidates for a

@@ -88,8 +88,15 @@ TEST_F(PlanTest, AWholeListSeeksItsOffsetAndOtherStatementsRunAsWritten) {
   EXPECT_EQ(PlanOf("select id from db order by id desc").seek->from_id,
             "select id from db where id <= ? order by id desc");
 
+  // Two characters: the first rows are looked for in the index of ids and
+  // titles, the count takes that index by itself.
+  EXPECT_EQ(PlanOf("select id,url from db where title like '%电影%' order by id desc limit 20").sql,
+            "select id,url from db where id in (select id from db where (title like '%电影%') "
+            "order by id desc limit 20) order by id desc limit 20");
+
   for (const char* sql : {
-           "select count(*) as db_count from db where title like '%电影%'",  // 2 characters
+           "select count(*) as db_count from db where title like '%电影%'",
+           "select id from db where content like '%电影%' order by id desc limit 20",
            "select * from db where title not like '%abc%'",
            "select * from db where title like '%abc%' escape '\\'",
            "select * from db where title like '%abc%' or 1",
@@ -133,7 +140,7 @@ TEST(LayoutUpgradeTest, AnOlderFileGainsTheAidsOnItsFirstOpenAndKeepsItsRecords)
   EXPECT_EQ(CLng(QueryValue(path, "select count(*) from db")), 500);
   EXPECT_EQ(CLng(QueryValue(path,
                             "select count(*) from sqlite_schema where name in "
-                            "('db_id', 'db_title', 'db_title_trigram', "
+                            "('db_id', 'db_id_title', 'db_title_trigram', "
                             "'db_content_trigram', 'db_url_trigram')")),
             5);
   // The old records are found through the index, new ones through the
@@ -159,8 +166,9 @@ TEST(LayoutUpgradeTest, TheUpgradeRunsOnceAndLeavesAKeywordFileItsOwnAids) {
   testing::TempDir dir;
   const std::string path = OlderSite(dir.path());
   // Dropped by hand after the upgrade: a later open does not make it again.
-  ExecSql(path, "drop index db_title");
-  EXPECT_EQ(CLng(QueryValue(path, "select count(*) from sqlite_schema where name='db_title'")), 0);
+  ExecSql(path, "drop index db_id_title");
+  EXPECT_EQ(CLng(QueryValue(path, "select count(*) from sqlite_schema where name='db_id_title'")),
+            0);
 
   const std::string keyword = dir.path() + "/keyword.db";
   CreateDatabaseFile(keyword, std::string(SchemaTables(SchemaDatabase::kKeyword)));

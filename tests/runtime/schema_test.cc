@@ -48,10 +48,10 @@ TEST_F(SchemaTest, EachDatabaseGetsItsOwnTables) {
   // With the aids: the id indexes and one trigram index per searched text.
   const std::string aids =
       "select group_concat(name) from (select name from sqlite_schema where name in "
-      "('db_id', 'db_title', 'db_title_trigram', 'db_content_trigram', 'db_url_trigram', "
+      "('db_id', 'db_id_title', 'db_title_trigram', 'db_content_trigram', 'db_url_trigram', "
       "'keyword_id', 'keyword_keyword_trigram') order by name)";
   EXPECT_EQ(CStr(QueryValue(site_, aids)),
-            "db_content_trigram,db_id,db_title,db_title_trigram,db_url_trigram");
+            "db_content_trigram,db_id,db_id_title,db_title_trigram,db_url_trigram");
   EXPECT_EQ(CStr(QueryValue(keyword, aids)), "keyword_id,keyword_keyword_trigram");
   EXPECT_EQ(CStr(QueryValue(site_, "PRAGMA user_version")), "1");
   EXPECT_NE(SchemaSql().find("CREATE TABLE keyword"), std::string_view::npos);
