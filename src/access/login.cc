@@ -19,6 +19,8 @@ constexpr std::string_view kWrongNameAlert =
     "<Script>window.alert('管理帐号错误！');javascript:history.back(1);</Script>";
 constexpr std::string_view kWrongPasswordAlert =
     "<Script>window.alert('管理密码错误！');javascript:history.back(1);</Script>";
+constexpr std::string_view kThrottledAlert =
+    "<Script>window.alert('登录失败次数过多，请稍后再试！');history.go(-1);</Script>";
 
 std::string WrongCodeAlert(std::string_view typed) {
   return "<Script>window.alert('验证码错误！" + ScriptStringEscape(typed) +
@@ -84,15 +86,44 @@ void RecordLogin(Page& page) {
   ExecuteStatement(page, "update admin set login_time=? where id=" + id, {Variant(Now())});
 }
 
+// The host's failed-login counts keep passwords from being guessed at any
+// rate: an address or a name past its bound is refused before anything is
+// looked up, whatever the password.
+class LoginAttempt {
+ public:
+  explicit LoginAttempt(Page& page)
+      : page_(page),
+        throttle_(global::HostServer().Throttle()),
+        address_(global::HostRequest().ServerVariables("REMOTE_ADDR")),
+        name_(CStr(page.Prop("username"))) {
+    if (throttle_ && throttle_->Refuses(address_, name_)) Refuse(page_, kThrottledAlert);
+  }
+  [[noreturn]] void Fail(std::string_view answer) {
+    if (throttle_) throttle_->CountFailure(address_, name_);
+    Refuse(page_, answer);
+  }
+  void Succeed() {
+    if (throttle_) throttle_->CountSuccess(name_);
+  }
+
+ private:
+  Page& page_;
+  LoginThrottle* throttle_;
+  std::string address_;
+  std::string name_;
+};
+
 void LoginBlock(Page& page, const BlockSpec&, std::span<Variant>) {
   CheckLoginForm(page);
+  LoginAttempt attempt(page);
   // The cleaning removed every apostrophe, so the name cannot leave its
   // quotes; the engine compares it without regard to letter case.
   OpenRecordset(page, "rs",
                 "select * from admin where username='" + CStr(page.Prop("username")) + "'",
                 kKeysetCursor, kReadOnlyLock);
-  if (NoRecord(page)) Refuse(page, kWrongNameAlert);
-  if (!PasswordMatches(page)) Refuse(page, kWrongPasswordAlert);
+  if (NoRecord(page)) attempt.Fail(kWrongNameAlert);
+  if (!PasswordMatches(page)) attempt.Fail(kWrongPasswordAlert);
+  attempt.Succeed();
   OpenSession(page);
   RecordLogin(page);
   CloseAndDrop(page, "conn");

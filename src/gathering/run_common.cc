@@ -1,7 +1,10 @@
 #include "gathering/run_common.h"
 
 #include "runtime/encoding.h"
+#include "runtime/error_log.h"
 #include "runtime/global.h"
+#include "runtime/safe_point.h"
+#include "runtime/script_error.h"
 #include "runtime/text.h"
 
 namespace brisvane::gathering {
@@ -19,22 +22,34 @@ bool HoldsNoDataMarker(std::string_view html, std::string_view marker, bool exac
   return text::InStr(html, marker, 1, !exact_case) != 0;
 }
 
-RunPosition PositionOf(const std::string& current, const std::string& last) {
-  if (current == last) return RunPosition::kLast;
-  double c = 0, l = 0;
-  if (!ParseNumber(current, &c) || !ParseNumber(last, &l)) return RunPosition::kMore;
-  if (c == l) return RunPosition::kLast;
-  return c > l ? RunPosition::kBeyond : RunPosition::kMore;
+bool ReadWholeQuery(Page& page, std::string_view name, const std::string& text, int64_t* out) {
+  switch (ParseWhole(text, out)) {
+    case WholeKind::kWhole:
+      return true;
+    case WholeKind::kNotNumber:
+      RaiseRuntime(kErrTypeMismatch);
+    case WholeKind::kOutside:
+      break;
+  }
+  LogError(page.Label("InitFunction1") + std::string(name) +
+           " is not a whole number from -9223372036854775807 to 9223372036854775807");
+  return false;
 }
+
+RunPosition PositionOf(int64_t current, int64_t last) {
+  if (current == last) return RunPosition::kLast;
+  return current > last ? RunPosition::kBeyond : RunPosition::kMore;
+}
+
+void EndIfTimedOut(Page& page) { EndPageIfTimedOut(page, "InitFunction1"); }
 
 std::string AddressValue(std::string_view value) {
   return ScriptStringEscape(UrlEncode(value, global::HostSession().CodePage()));
 }
 
-void WriteProgress(const std::string& current, const std::string& last) {
+void WriteProgress(const std::string& current, WideWhole waiting) {
   Write("正在采集第 " + HtmlEncode(current) + " 页<br>");
-  const double waiting = CDbl(Variant(last)) - CDbl(Variant(current));
-  Write("还乘余 " + NumberText(waiting) + " 页等待处理...");
+  Write("还乘余 " + WholeText(waiting) + " 页等待处理...");
 }
 
 }  // namespace brisvane::gathering

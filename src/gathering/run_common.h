@@ -4,9 +4,11 @@
 #ifndef BRISVANE_GATHERING_RUN_COMMON_H_
 #define BRISVANE_GATHERING_RUN_COMMON_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "gathering/run_numbers.h"
 #include "runtime/page.h"
 #include "runtime/page_db.h"
 #include "runtime/variant.h"
@@ -27,21 +29,33 @@ void Write(std::string_view text);
 // marker; an empty marker is in every other page.
 bool HoldsNoDataMarker(std::string_view html, std::string_view marker, bool exact_case);
 
-// Where a run stands with the current and the last page or id: the texts
-// are the query's. Equal texts, or equal numbers (so "07" ends a run that
-// counted to 7), make the last request; a current number beyond the last
-// one leaves nothing to gather. Texts that are no numbers are left to the
-// arithmetic that follows, which fails on them.
+// An id or page number of the query, `text` read from the query parameter
+// `name`, as an exact whole number. Text that is no number raises Type
+// mismatch, as the arithmetic on it would. A number that is not whole or
+// lies beyond the 64-bit range is refused before anything is fetched: one
+// log line under the page's first block, and false, after which the page
+// answers as it does for a range that is done.
+bool ReadWholeQuery(Page& page, std::string_view name, const std::string& text, int64_t* out);
+
+// Where a run stands with the current and the last page or id. Equal
+// numbers (so "07" ends a run that counted to 7) make the last request; a
+// current number beyond the last one leaves nothing to gather.
 enum class RunPosition { kMore, kLast, kBeyond };
-RunPosition PositionOf(const std::string& current, const std::string& last);
+RunPosition PositionOf(int64_t current, int64_t last);
+
+// A safe point of the gathering pages (runtime/safe_point.h): before each
+// fetch and at each step of their item and id loops. All of them lie in the
+// pages' first block, whose label the time-out's log line carries.
+void EndIfTimedOut(Page& page);
 
 // A value for a chaining or completion address: URL-encoded in the code
 // page the next request is read in (the session's), then escaped for the
 // script string it stands in.
 std::string AddressValue(std::string_view value);
 
-// "Running page N" and the pages or ids still waiting.
-void WriteProgress(const std::string& current, const std::string& last);
+// "Running page N" (`current` as the query gave it) and the pages or ids
+// still waiting.
+void WriteProgress(const std::string& current, WideWhole waiting);
 
 }  // namespace brisvane::gathering
 

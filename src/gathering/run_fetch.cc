@@ -1,5 +1,6 @@
 // Fetching a page and decoding its bytes.
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "gathering/run_procedures.h"
@@ -36,6 +37,19 @@ ObjectRef CreateRequestObject() {
   return request;
 }
 
+// Decoded remote text keeps tab, CR and LF but no NUL or other C0 control:
+// they would be stored in records and published. In UTF-8 those bytes
+// stand only for themselves, so they can go one by one.
+Variant WithoutControls(const Variant& decoded) {
+  if (!decoded.IsString()) return decoded;
+  std::string text = decoded.AsString();
+  std::erase_if(text, [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 && c != '\t' && c != '\r' && c != '\n';
+  });
+  return Variant(std::move(text));
+}
+
 }  // namespace
 
 void GetHTTPPage(Page& page, std::span<Variant> args, Variant& result) {
@@ -70,7 +84,7 @@ void BytesToBstr(Page&, std::span<Variant> args, Variant& result) {
   stream->LetProperty("Position", Variant(int32_t{0}));
   stream->LetProperty("Type", Variant(int32_t{2}));
   stream->LetProperty("Charset", args[1]);
-  result = stream->Invoke("ReadText", {});
+  result = WithoutControls(stream->Invoke("ReadText", {}));
   stream->Invoke("Close", {});
 }
 

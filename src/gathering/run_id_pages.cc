@@ -61,25 +61,43 @@ void WriteTestId(Page& page, bool has_data) {
   Write(address + "<br><br>");
 }
 
+// The query's current (or first) id, last id and ids handled before; false
+// when one of them was refused.
+struct IdRange {
+  int64_t current = 0, last = 0, handled = 0;
+};
+
+bool ReadIdRange(Page& page, bool run, IdRange* range) {
+  return ReadWholeQuery(page, "ID_Start", PropText(page, "ID_Start"), &range->current) &&
+         ReadWholeQuery(page, "ID_End", PropText(page, "ID_End"), &range->last) &&
+         (!run || ReadWholeQuery(page, "DB_Num", PropText(page, "DB_Num"), &range->handled));
+}
+
 // The last request records the run's range in its rule: the first id (the
 // last one less the ids handled before), " - " and the last id.
-void RecordRange(Page& page) {
-  const std::string last = PropText(page, "ID_End");
-  const double first = CDbl(Variant(last)) - CDbl(ValueOf(page.Prop("DB_Num")));
-  const std::vector<Variant> params = {Variant(NumberText(first) + " - " + last), page.Prop("id")};
+void RecordRange(Page& page, const IdRange& range) {
+  const WideWhole first = WideWhole{range.last} - range.handled;
+  const std::string text = WholeText(first) + " - " + PropText(page, "ID_End");
+  const std::vector<Variant> params = {Variant(text), page.Prop("id")};
   ExecuteStatement(page, "update gather_id_web set range=? where id=?", params);
 }
 
 void WriteNoData(const std::string& id) { Write("<br>第 " + HtmlEncode(id) + " 页找不到相关数据"); }
 
-std::string ChainingScript(Page& page) {
-  const double next = CDbl(ValueOf(page.Prop("ID_Start"))) + 1;
-  const double handled = CDbl(ValueOf(page.Prop("DB_Num"))) + 1;
+// The next id lies within the range, so it fits; the count is written in
+// full even where the next request will refuse it.
+std::string ChainingScript(Page& page, const IdRange& range) {
   return "<Script Language='JavaScript'>function Next_Page(){window.opener=null;"
          "location.replace('gather_id_db_ok.asp?ID=" +
-         AddressValue(PropText(page, "id")) + "&ID_Start=" + NumberText(next) +
-         "&DB_Num=" + NumberText(handled) + "&ID_End=" + AddressValue(PropText(page, "ID_End")) +
-         "');}setTimeout('Next_Page()'," + std::string(kChainDelayMs) + ")</Script>";
+         AddressValue(PropText(page, "id")) +
+         "&ID_Start=" + WholeText(WideWhole{range.current} + 1) +
+         "&DB_Num=" + WholeText(WideWhole{range.handled} + 1) +
+         "&ID_End=" + AddressValue(PropText(page, "ID_End")) + "');}setTimeout('Next_Page()'," +
+         std::string(kChainDelayMs) + ")</Script>";
+}
+
+void WriteRunEnd(Page& page) {
+  Write(GatherCompleteAlert("gather_id_db.asp", AddressValue(PropText(page, "id"))));
 }
 
 }  // namespace
@@ -91,12 +109,16 @@ void IdTestBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
   global::HostServer().SetScriptTimeout(kTestScriptTimeout);
   page.Prop("ID_Start") = Variant(QueryText("ID_Start"));
   page.Prop("ID_End") = Variant(QueryText("ID_End"));
-  const double first = CDbl(ValueOf(page.Prop("ID_Start")));
-  const double last = CDbl(ValueOf(page.Prop("ID_End")));
-  for (double n = first; n <= last; n += 1) {
-    page.Prop("N") = Variant(n);
-    WriteTestId(page, GatherId(page, NumberText(n)));
+  IdRange range;
+  if (!ReadIdRange(page, false, &range) || range.current > range.last) return;
+  // Counted so that the last id of the 64-bit range ends the loop too.
+  for (int64_t n = range.current;; ++n) {
+    EndIfTimedOut(page);
+    const std::string id = WholeText(n);
+    page.Prop("N") = Variant(id);
+    WriteTestId(page, GatherId(page, id));
     ForgetId(page);
+    if (n == range.last) break;
   }
 }
 
@@ -109,17 +131,22 @@ void IdRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
   page.Prop("ID_Start") = Variant(QueryText("ID_Start"));
   page.Prop("ID_End") = Variant(QueryText("ID_End"));
   page.Prop("DB_Num") = Variant(QueryText("DB_Num", "0"));
-  const std::string current = PropText(page, "ID_Start");
-  const RunPosition position = PositionOf(current, PropText(page, "ID_End"));
-  if (position == RunPosition::kLast) RecordRange(page);
-  if (position != RunPosition::kMore) {
-    Write(GatherCompleteAlert("gather_id_db.asp", AddressValue(PropText(page, "id"))));
+  IdRange range;
+  if (!ReadIdRange(page, true, &range)) {
+    WriteRunEnd(page);
+    CloseAndDrop(page, "conn");
+    return;
   }
+  const std::string current = PropText(page, "ID_Start");
+  const RunPosition position = PositionOf(range.current, range.last);
+  if (position == RunPosition::kLast) RecordRange(page, range);
+  if (position != RunPosition::kMore) WriteRunEnd(page);
   if (position == RunPosition::kBeyond) {
     CloseAndDrop(page, "conn");
     return;
   }
-  WriteProgress(current, PropText(page, "ID_End"));
+  WriteProgress(current, WideWhole{range.last} - range.current);
+  EndIfTimedOut(page);
   if (GatherId(page, current)) {
     page.Prop("G_Url") = Variant(WithoutHttp(PropText(page, "G_Url")));
     GatheredItem item{PropText(page, "TitleText"), PropText(page, "ContentText"),
@@ -130,7 +157,7 @@ void IdRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
   }
   ForgetId(page);
   CloseAndDrop(page, "conn");
-  if (position == RunPosition::kMore) Write(ChainingScript(page));
+  if (position == RunPosition::kMore) Write(ChainingScript(page, range));
 }
 
 }  // namespace brisvane::gathering

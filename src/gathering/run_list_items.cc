@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "gathering/run_common.h"
+#include "gathering/run_numbers.h"
 #include "gathering/run_page_text.h"
 #include "runtime/text.h"
 
@@ -87,6 +89,7 @@ void CutListItems(Page& page, const std::function<void()>& emit) {
   size_t location = 1;
   page.Prop("CurrentLocation") = Variant(1.0);
   while (html.Find(loop_marker, location) != 0) {
+    EndIfTimedOut(page);  // between two items: each is written or stored whole
     const size_t pass_start = location;
     for (const FieldSpec& f : kFields) {
       if (f.kind == FieldKind::kContent && !has_content) {
@@ -102,11 +105,20 @@ void CutListItems(Page& page, const std::function<void()>& emit) {
   }
 }
 
-std::string ResultPageAddress(Page& page, const Variant& p) {
-  const double number = CDbl(ValueOf(p)) * CDbl(ValueOf(page.Prop("Next_Page")));
+std::string ResultPageAddress(Page& page, int64_t p) {
+  const Variant step = ValueOf(page.Prop("Next_Page"));
+  int64_t whole_step = 0;
+  std::string number;
+  if (ParseWhole(CStr(step), &whole_step) == WholeKind::kWhole) {
+    number = WholeText(WideWhole{p} * whole_step);
+  } else {
+    // A step that is not whole is reckoned as the page did, in a double;
+    // text that is no number fails here (Type mismatch).
+    number = NumberText(static_cast<double>(p) * CDbl(step));
+  }
   std::string address =
       text::Replace(PropText(page, "Gather_Url"), "[keyword]", PropText(page, "Word"));
-  return text::Replace(address, "[page]", NumberText(number));
+  return text::Replace(address, "[page]", number);
 }
 
 }  // namespace brisvane::gathering

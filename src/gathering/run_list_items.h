@@ -6,6 +6,7 @@
 #ifndef BRISVANE_GATHERING_RUN_LIST_ITEMS_H_
 #define BRISVANE_GATHERING_RUN_LIST_ITEMS_H_
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,8 @@ std::string Numbered(std::string_view rule_text, const Variant& sn);
 void CutListItems(Page& page, const std::function<void()>& emit);
 
 // The address of result page `p`: Gather_Url with "[keyword]" replaced by
-// Word and "[page]" by p times Next_Page.
-std::string ResultPageAddress(Page& page, const Variant& p);
+// Word and "[page]" by p times Next_Page, exact when Next_Page is whole.
+std::string ResultPageAddress(Page& page, int64_t p);
 
 // The page's text as text: Empty gives "".
 std::string PropText(Page& page, std::string_view name);

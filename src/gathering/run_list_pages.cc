@@ -35,8 +35,9 @@ void PrepareListGathering(Page& page, bool run) {
 }
 
 // Fetches result page `p` into G_Url and Html; false when it has no data.
-bool FetchResultPage(Page& page, const Variant& p) {
+bool FetchResultPage(Page& page, int64_t p) {
   page.Prop("G_Url") = Variant(ResultPageAddress(page, p));
+  EndIfTimedOut(page);
   Variant address = page.Prop("G_Url");
   page.Prop("Html") = page.Call("GetHTTPPage", address);
   return !HoldsNoDataMarker(PropText(page, "Html"), PropText(page, "Error_Html"), false);
@@ -64,14 +65,26 @@ void StoreListItem(Page& page) {
   StoreGatheredItem(page, item);
 }
 
-std::string ChainingScript(Page& page) {
-  const double next = CDbl(ValueOf(page.Prop("Page_Start"))) + 1;
+// The query's current (or first) and last page; false when one of them
+// was refused.
+bool ReadPageRange(Page& page, int64_t* current, int64_t* last) {
+  return ReadWholeQuery(page, "Page_Start", PropText(page, "Page_Start"), current) &&
+         ReadWholeQuery(page, "Page_End", PropText(page, "Page_End"), last);
+}
+
+// The next page lies within the range, so it fits.
+std::string ChainingScript(Page& page, int64_t current) {
   return "<Script Language='JavaScript'>function Next_Page(){window.opener=null;"
          "location.replace('gather_list_db_ok.asp?ID=" +
          AddressValue(PropText(page, "id")) +
-         "&Keyword=" + AddressValue(PropText(page, "Keyword")) + "&Page_Start=" + NumberText(next) +
+         "&Keyword=" + AddressValue(PropText(page, "Keyword")) +
+         "&Page_Start=" + WholeText(WideWhole{current} + 1) +
          "&Page_End=" + AddressValue(PropText(page, "Page_End")) + "');}setTimeout('Next_Page()'," +
          std::string(kChainDelayMs) + ")</Script>";
+}
+
+void WriteRunEnd(Page& page) {
+  Write(GatherCompleteAlert("gather_list_db.asp", AddressValue(PropText(page, "id"))));
 }
 
 }  // namespace
@@ -80,15 +93,17 @@ void ListTestBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
   CopyParameters(page, args);
   PrologueChecks(page, page.Label("InitFunction1"));
   PrepareListGathering(page, false);
-  const double first = CDbl(ValueOf(page.Prop("Page_Start")));
-  const double last = CDbl(ValueOf(page.Prop("Page_End")));
-  for (double n = first; n <= last; n += 1) {
-    page.Prop("N") = Variant(n);
-    if (!FetchResultPage(page, page.Prop("N"))) {
+  int64_t first = 0, last = 0;
+  if (!ReadPageRange(page, &first, &last) || first > last) return;
+  // Counted so that the last page of the 64-bit range ends the loop too.
+  for (int64_t n = first;; ++n) {
+    page.Prop("N") = Variant(WholeText(n));
+    if (FetchResultPage(page, n)) {
+      CutListItems(page, [&page] { WriteTestItem(page); });
+    } else {
       Write(kNoDataText);
-      continue;
     }
-    CutListItems(page, [&page] { WriteTestItem(page); });
+    if (n == last) break;
   }
 }
 
@@ -97,23 +112,27 @@ void ListRunBlock(Page& page, const BlockSpec&, std::span<Variant> args) {
   PrologueChecks(page, page.Label("InitFunction1"));
   OpenPageConnection(page, "DB");
   PrepareListGathering(page, true);
-  const std::string current = PropText(page, "Page_Start");
-  const RunPosition position = PositionOf(current, PropText(page, "Page_End"));
-  if (position != RunPosition::kMore) {
-    Write(GatherCompleteAlert("gather_list_db.asp", AddressValue(PropText(page, "id"))));
+  int64_t current = 0, last = 0;
+  if (!ReadPageRange(page, &current, &last)) {
+    WriteRunEnd(page);
+    CloseAndDrop(page, "conn");
+    return;
   }
+  const std::string current_text = PropText(page, "Page_Start");
+  const RunPosition position = PositionOf(current, last);
+  if (position != RunPosition::kMore) WriteRunEnd(page);
   if (position == RunPosition::kBeyond) {
     CloseAndDrop(page, "conn");
     return;
   }
-  WriteProgress(current, PropText(page, "Page_End"));
-  if (FetchResultPage(page, page.Prop("Page_Start"))) {
+  WriteProgress(current_text, WideWhole{last} - current);
+  if (FetchResultPage(page, current)) {
     StoreGatheredPage(page, [&page] { CutListItems(page, [&page] { StoreListItem(page); }); });
   } else {
-    Write("<br>第 " + HtmlEncode(current) + " 页找不到相关数据");
+    Write("<br>第 " + HtmlEncode(current_text) + " 页找不到相关数据");
   }
   CloseAndDrop(page, "conn");
-  if (position == RunPosition::kMore) Write(ChainingScript(page));
+  if (position == RunPosition::kMore) Write(ChainingScript(page, current));
 }
 
 }  // namespace brisvane::gathering

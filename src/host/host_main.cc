@@ -24,12 +24,35 @@ constexpr char kUsage[] =
     "usage: brisvane-host [serve] --site DIR [--bind ADDR] [--port N] [--threads N]\n"
     "         [--code-page N] [--session-timeout MINUTES] [--max-body BYTES]\n"
     "         [--connections N] [--idle-timeout SECONDS] [--quiet]\n"
+    "         [--max-script-timeout SECONDS] [--login-failures N] [--login-window MINUTES]\n"
     "       brisvane-host init-site DIR [--admin-user NAME] [--admin-password-file FILE]\n"
     "         [--from SITE_FILES] [--code-page N]\n";
 
 #ifndef BRISVANE_SITE_SOURCE
 #define BRISVANE_SITE_SOURCE "site"
 #endif
+
+// How long a page may run at most, and the bound and window of the
+// failed-login counts.
+bool ReadPageLimitOptions(const CommandLine& cl, HostOptions* o, std::string* error) {
+  unsigned long long max_script = static_cast<unsigned long long>(o->max_script_timeout_seconds);
+  unsigned long long failures = o->login_failure_limit;
+  unsigned long long window = o->login_failure_window_seconds / 60;
+  if (!cl.GetNumber("max-script-timeout", &max_script, error) ||
+      !cl.GetNumber("login-failures", &failures, error) ||
+      !cl.GetNumber("login-window", &window, error)) {
+    return false;
+  }
+  if (max_script == 0 || max_script > 24 * 3600 || failures == 0 || failures > 1000000 ||
+      window == 0 || window > 24 * 60) {
+    *error = "an option is out of range";
+    return false;
+  }
+  o->max_script_timeout_seconds = static_cast<int32_t>(max_script);
+  o->login_failure_limit = static_cast<unsigned>(failures);
+  o->login_failure_window_seconds = static_cast<unsigned>(window * 60);
+  return true;
+}
 
 bool ReadServeOptions(const CommandLine& cl, HostOptions* o, std::string* error) {
   o->site_root = cl.Get("site");
@@ -69,7 +92,7 @@ bool ReadServeOptions(const CommandLine& cl, HostOptions* o, std::string* error)
   o->connection_limit = static_cast<unsigned>(conns);
   o->idle_timeout_seconds = static_cast<unsigned>(idle);
   o->access_log = !cl.Has("quiet");
-  return true;
+  return ReadPageLimitOptions(cl, o, error);
 }
 
 int Serve(const CommandLine& cl) {

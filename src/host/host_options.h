@@ -28,6 +28,13 @@ struct HostOptions {
   unsigned session_timeout_minutes = 20;
   size_t max_sessions = 100000;  // the least recently used goes beyond this
   int32_t script_timeout_seconds = 90;
+  // No page runs longer than this, whatever Server.ScriptTimeout it sets.
+  int32_t max_script_timeout_seconds = 600;
+  // Failed logins: past this many within the window from one address or
+  // for one name, attempts from it or for it are refused until it passes.
+  unsigned login_failure_limit = 10;
+  unsigned login_failure_window_seconds = 600;
+  size_t login_throttle_entries = 10000;  // counts kept per kind at most
 
   bool access_log = true;  // one line per request on standard error
   // Where the component's error log goes for the pages this host runs; ""

@@ -1,5 +1,7 @@
 #include "host/http_host_objects.h"
 
+#include <algorithm>
+
 #include "host/site_path.h"
 #include "platform/code_page.h"
 #include "runtime/encoding.h"
@@ -90,6 +92,14 @@ ObjectRef HttpServer::CreateObject(std::string_view prog_id) {
 
 std::string HttpServer::URLEncode(std::string_view text) const {
   return UrlEncode(text, response_ ? response_->CodePage() : codepage::kGbk);
+}
+
+int32_t HttpServer::ScriptTimeLimit() const {
+  return std::max<int32_t>(0, std::min(script_timeout_, limits_.max_script_timeout_seconds));
+}
+
+bool HttpServer::ScriptTimedOut() const {
+  return std::chrono::steady_clock::now() - started_ > std::chrono::seconds(ScriptTimeLimit());
 }
 
 Variant SharedApplication::Get(std::string_view name) const {

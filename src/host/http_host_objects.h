@@ -3,6 +3,7 @@
 #ifndef BRISVANE_HOST_HTTP_HOST_OBJECTS_H_
 #define BRISVANE_HOST_HTTP_HOST_OBJECTS_H_
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,28 +60,43 @@ class HttpSession : public Session {
   std::shared_ptr<SessionData> data_;
 };
 
+// How long a page may run, and the host's failed-login counts: what every
+// page's server object shares.
+struct ServerLimits {
+  int32_t script_timeout_seconds = 90;       // Server.ScriptTimeout at the start
+  int32_t max_script_timeout_seconds = 600;  // the cap on any page's own setting
+  LoginThrottle* throttle = nullptr;         // outlives every request
+};
+
 class HttpServer : public Server {
  public:
-  // `page_folder` is the requesting page's folder relative to the root.
+  // `page_folder` is the requesting page's folder relative to the root. The
+  // page's clock starts here.
   HttpServer(std::string site_root, std::string page_folder,
-             std::shared_ptr<const Response> response, int32_t script_timeout)
+             std::shared_ptr<const Response> response, const ServerLimits& limits)
       : site_root_(std::move(site_root)),
         page_folder_(std::move(page_folder)),
         response_(std::move(response)),
-        script_timeout_(script_timeout) {}
+        limits_(limits),
+        script_timeout_(limits.script_timeout_seconds),
+        started_(std::chrono::steady_clock::now()) {}
 
   std::string MapPath(std::string_view path) const override;
   ObjectRef CreateObject(std::string_view prog_id) override;
   std::string URLEncode(std::string_view text) const override;
-  // Kept for the pages that read it back; a page is not interrupted.
   void SetScriptTimeout(int32_t seconds) override { script_timeout_ = seconds; }
   int32_t ScriptTimeout() const override { return script_timeout_; }
+  int32_t ScriptTimeLimit() const override;
+  bool ScriptTimedOut() const override;
+  LoginThrottle* Throttle() override { return limits_.throttle; }
 
  private:
   std::string site_root_;
   std::string page_folder_;
   std::shared_ptr<const Response> response_;  // its code page is the one in force
+  ServerLimits limits_;
   int32_t script_timeout_;
+  std::chrono::steady_clock::time_point started_;
 };
 
 // Shared by every session and thread.

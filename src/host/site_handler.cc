@@ -48,6 +48,14 @@ std::string FolderOf(const std::string& relative_path) {
   return fs::path(relative_path).parent_path().string();
 }
 
+LoginThrottleLimits ThrottleLimits(const HostOptions& options) {
+  LoginThrottleLimits limits;
+  limits.max_failures = options.login_failure_limit;
+  limits.window = std::chrono::seconds(options.login_failure_window_seconds);
+  limits.max_entries = options.login_throttle_entries;
+  return limits;
+}
+
 }  // namespace
 
 HandlerReply TextReply(int status, std::string text) {
@@ -64,7 +72,8 @@ SiteHandler::SiteHandler(const HostOptions& options)
                 options.ansi_code_page),
       runner_(options.site_root, options.ansi_code_page),
       folder_(options.site_root),
-      application_(std::make_shared<SharedApplication>()) {}
+      application_(std::make_shared<SharedApplication>()),
+      login_throttle_(ThrottleLimits(options)) {}
 
 HandlerReply SiteHandler::Handle(RequestInfo info) {
   if (!options_.error_log_folder.empty()) global::SetComponentFolder(options_.error_log_folder);
@@ -138,8 +147,12 @@ HandlerReply SiteHandler::ServeHostPage(RequestInfo info, const std::string& rel
   context->request = std::make_shared<HttpRequest>(
       std::move(info), [response] { return static_cast<int>(response->CodePage()); });
   context->session = std::make_shared<HttpSession>(session);
-  context->server = std::make_shared<HttpServer>(options_.site_root, FolderOf(relative_path),
-                                                 response, options_.script_timeout_seconds);
+  ServerLimits limits;
+  limits.script_timeout_seconds = options_.script_timeout_seconds;
+  limits.max_script_timeout_seconds = options_.max_script_timeout_seconds;
+  limits.throttle = &login_throttle_;
+  context->server =
+      std::make_shared<HttpServer>(options_.site_root, FolderOf(relative_path), response, limits);
   context->application = application_;
 
   const RunOutcome outcome = runner_.Run(relative_path, context);

@@ -12,6 +12,7 @@
 #include "host/host_options.h"
 #include "host/host_page_runner.h"
 #include "host/http_host_objects.h"
+#include "host/login_throttle.h"
 #include "host/session_store.h"
 #include "host/site_folder.h"
 
@@ -33,6 +34,7 @@ class SiteHandler {
   HandlerReply Handle(RequestInfo info);
 
   SessionStore& sessions() { return sessions_; }
+  LoginThrottleTable& login_throttle() { return login_throttle_; }
 
  private:
   HandlerReply ServeHostPage(RequestInfo info, const std::string& relative_path);
@@ -55,6 +57,7 @@ class SiteHandler {
   HostPageRunner runner_;
   SiteFolder folder_;
   std::shared_ptr<SharedApplication> application_;
+  LoginThrottleTable login_throttle_;
 };
 
 // A plain-text answer with a status.

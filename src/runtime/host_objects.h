@@ -84,6 +84,20 @@ class Session : public Object {
   virtual int32_t CodePage() const = 0;
 };
 
+// Failed logins counted per client address and per account name, so that
+// passwords cannot be guessed at any rate. Shared by every session: safe to
+// use from several threads.
+class LoginThrottle {
+ public:
+  virtual ~LoginThrottle() = default;
+  // True while the address or the name has had too many failures within
+  // the host's window: the attempt is refused unchecked.
+  virtual bool Refuses(std::string_view address, std::string_view name) = 0;
+  virtual void CountFailure(std::string_view address, std::string_view name) = 0;
+  // A successful login clears the name's count.
+  virtual void CountSuccess(std::string_view name) = 0;
+};
+
 class Server : public Object {
  public:
   std::string_view TypeName() const override { return "Server"; }
@@ -97,6 +111,14 @@ class Server : public Object {
   virtual std::string URLEncode(std::string_view text) const = 0;
   virtual void SetScriptTimeout(int32_t seconds) = 0;
   virtual int32_t ScriptTimeout() const = 0;
+  // The seconds the page may run: ScriptTimeout, capped by the host's own
+  // maximum (pages set months where they mean "as long as it takes").
+  virtual int32_t ScriptTimeLimit() const = 0;
+  // True once the page has run longer than ScriptTimeLimit. Nothing is
+  // interrupted by it: a page ends only where it asks (runtime/safe_point.h).
+  virtual bool ScriptTimedOut() const = 0;
+  // The host's count of failed logins; nullptr when the host keeps none.
+  virtual LoginThrottle* Throttle() = 0;
 };
 
 class Application : public Object {

@@ -1,9 +1,11 @@
 // login.asp against a real site database.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "admin/inc/md5.h"
+#include "host/login_throttle.h"
 #include "runtime/date_time.h"
 #include "runtime/text.h"
 #include "tests/access/access_fixture.h"
@@ -20,6 +22,8 @@ constexpr std::string_view kWrongName =
 constexpr std::string_view kWrongPassword =
     "<Script>window.alert('管理密码错误！');javascript:history.back(1);</Script>";
 constexpr std::string_view kGoToMain = "<Script>location.replace('main.asp');</Script>";
+constexpr std::string_view kThrottled =
+    "<Script>window.alert('登录失败次数过多，请稍后再试！');history.go(-1);</Script>";
 
 std::string WrongCode(std::string_view shown) {
   return "<Script>window.alert('验证码错误！" + std::string(shown) + "');history.go(-1);</Script>";
@@ -36,12 +40,13 @@ class LoginTest : public AccessPageTest {
   }
 
   // Posts the login form; the number that reached the host page.
-  int32_t LogIn(const std::string& name, const std::string& password, const std::string& code) {
+  int32_t LogIn(const std::string& name, const std::string& password, const std::string& code,
+                const std::string& address = "192.0.2.9") {
     NextRequest();
     host_.request->form.Add("username", name);
     host_.request->form.Add("password", password);
     host_.request->form.Add("verifyid", code);
-    host_.request->server_variables["REMOTE_ADDR"] = "192.0.2.9";
+    host_.request->server_variables["REMOTE_ADDR"] = address;
     return RunPage(18, 3);
   }
 
@@ -134,6 +139,60 @@ TEST_F(LoginTest, AMissingDatabaseAnswersWithTheConnectionError) {
   host_.session->Set("verifyid", Variant("1234"));
   EXPECT_EQ(LogIn("Admin", "secret", "1234"), kEndResponseSignal);
   EXPECT_EQ(Body(), "数据库连接出错，请检查Setup.asp文件中的数据库参数设置。");
+}
+
+// The host's throttle with its default bounds, on a clock the test moves.
+class ThrottledLoginTest : public LoginTest {
+ protected:
+  void SetUp() override {
+    LoginTest::SetUp();
+    host_.server->throttle = &throttle_;
+    host_.session->Set("verifyid", Variant("1234"));
+    ExecSql(db_, "insert into admin (username, password) values ('second', ?)",
+            {Variant(md5::Digest("other"))});
+  }
+  std::string Answer(const std::string& name, const std::string& password,
+                     const std::string& address) {
+    LogIn(name, password, "1234", address);
+    return Body();
+  }
+
+  std::chrono::steady_clock::time_point now_{};
+  host::LoginThrottleTable throttle_{host::LoginThrottleLimits{}, [this] { return now_; }};
+};
+
+TEST_F(ThrottledLoginTest, TenFailuresFromAnAddressStopItsAttemptsUntilTheWindowPasses) {
+  for (int i = 0; i < 10; ++i) {
+    now_ += std::chrono::seconds(1);
+    // Wrong names and wrong passwords both count.
+    ASSERT_NE(Answer(i % 2 ? "Admin" : "guess" + std::to_string(i), "wrong", "192.0.2.9"),
+              kThrottled);
+  }
+  EXPECT_EQ(Answer("Admin", "secret", "192.0.2.9"), kThrottled);  // the right password
+  EXPECT_TRUE(SessionValue(kAdminKey).IsEmpty());
+  EXPECT_EQ(Answer("nobody", "x", "192.0.2.9"), kThrottled);
+  // Another address and another name are unaffected.
+  EXPECT_EQ(Answer("second", "other", "198.51.100.7"), kGoToMain);
+  // The window runs from the first failure, one second in.
+  now_ += std::chrono::minutes(10) - std::chrono::seconds(10);
+  EXPECT_EQ(Answer("Admin", "secret", "192.0.2.9"), kThrottled);
+  now_ += std::chrono::seconds(1);
+  EXPECT_EQ(Answer("Admin", "secret", "192.0.2.9"), kGoToMain);
+  EXPECT_TRUE(dir_.LogLines().empty());
+}
+
+TEST_F(ThrottledLoginTest, TenFailuresForANameStopItFromEveryAddressAndASuccessClearsIt) {
+  for (int i = 0; i < 9; ++i) {
+    ASSERT_EQ(Answer("ADMIN", "wrong", "10.0.0." + std::to_string(i)), kWrongPassword);
+  }
+  EXPECT_EQ(Answer("admin", "secret", "10.0.1.1"), kGoToMain);  // clears the name's count
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_EQ(Answer("Admin", "wrong", "10.0.2." + std::to_string(i)), kWrongPassword);
+  }
+  EXPECT_EQ(Answer("admin", "secret", "10.0.3.1"), kThrottled);
+  EXPECT_EQ(Answer("second", "other", "10.0.3.1"), kGoToMain);
+  now_ += std::chrono::minutes(10);
+  EXPECT_EQ(Answer("Admin", "secret", "10.0.3.1"), kGoToMain);
 }
 
 }  // namespace

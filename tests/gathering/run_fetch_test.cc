@@ -42,6 +42,11 @@ TEST_F(FetchProceduresTest, PagesInEachRuleCharsetDecodeToTheSameCharacters) {
   EXPECT_TRUE(dir_.LogLines().empty());
 }
 
+TEST_F(FetchProceduresTest, DecodedTextKeepsTabAndLineBreaksButNoOtherControlBytes) {
+  web_.Page("/controls", std::string("a\0b\x01\tc\r\nd\x1b[1m\x1f\x7f\xe8\x93\x9d", 18));
+  EXPECT_EQ(CStr(Fetch("utf-8", web_.Url("/controls"))), "ab\tc\r\nd[1m\x7f蓝");
+}
+
 TEST_F(FetchProceduresTest, AFailedFetchGivesEmptyAndLogsNothing) {
   web_.Page("/error", "trouble", 500);
   web_.Redirect("/to-file", "file:///etc/passwd");

@@ -38,7 +38,8 @@ class LaidOutSiteFixture : public HostFixture {
   // `admin_user`, then starts the host. Call from SetUp in place of
   // HostFixture::SetUp, which would leave files in site_: init-site lays
   // out only a new or empty folder.
-  void LayOutSite(const std::string& password, const std::string& admin_user = "admin") {
+  void LayOutSite(const std::string& password, const std::string& admin_user = "admin",
+                  host::HostOptions options = {}) {
     InstallComponent();
     password_ = password;
     site_ = tmp_.path() + "/site";
@@ -50,7 +51,7 @@ class LaidOutSiteFixture : public HostFixture {
     o.admin_password_file = tmp_.path() + "/pw.txt";
     const host::SiteSetupResult r = host::InitSite(o);
     ASSERT_TRUE(r.ok) << r.error;
-    Start();
+    Start(options);
   }
 
   // Requests an image in the browser's session and reads its code.

@@ -5,6 +5,8 @@
 #ifndef BRISVANE_TESTS_SUPPORT_FAKE_HOST_H_
 #define BRISVANE_TESTS_SUPPORT_FAKE_HOST_H_
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -104,8 +106,15 @@ class FakeServer : public Server {
   std::string URLEncode(std::string_view text) const override;
   void SetScriptTimeout(int32_t s) override { script_timeout = s; }
   int32_t ScriptTimeout() const override { return script_timeout; }
+  int32_t ScriptTimeLimit() const override { return std::min(script_timeout, max_script_timeout); }
+  bool ScriptTimedOut() const override { return time_out && time_out(); }
+  LoginThrottle* Throttle() override { return throttle; }
 
   int32_t script_timeout = 90;
+  int32_t max_script_timeout = 600;
+  // The page's time is up once this says so; never when unset.
+  std::function<bool()> time_out;
+  LoginThrottle* throttle = nullptr;  // none unless a test gives one
   // The request's response, whose code page URLEncode uses as the host does.
   const Response* response = nullptr;
 

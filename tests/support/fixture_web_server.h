@@ -81,6 +81,10 @@ class FixtureWebServer {
     std::lock_guard lock(mutex_);
     return requests_;
   }
+  void ClearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+  }
 
  private:
   httplib::Server server_;
