@@ -39,18 +39,25 @@ std::string Extension(std::string_view path) {
   return text::LCase(path.substr(dot + 1));
 }
 
+const TypeRow* RowOf(std::string_view path) {
+  const std::string ext = Extension(path);
+  for (const TypeRow& row : kTypes) {
+    if (row.extension == ext) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string StaticContentType(std::string_view path, int ansi_code_page) {
-  const std::string ext = Extension(path);
-  for (const TypeRow& row : kTypes) {
-    if (row.extension != ext) continue;
-    std::string type(row.type);
-    if (row.text) type += "; charset=" + codepage::CharsetOfCodePage(ansi_code_page);
-    return type;
-  }
-  return {};
+  const TypeRow* row = RowOf(path);
+  if (!row) return {};
+  std::string type(row->type);
+  if (row->text) type += "; charset=" + codepage::CharsetOfCodePage(ansi_code_page);
+  return type;
 }
+
+bool IsServedName(std::string_view path) { return RowOf(path) != nullptr; }
 
 bool IsHostPage(std::string_view path) { return Extension(path) == "asp"; }
 

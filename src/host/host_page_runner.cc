@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/ado.h"
 #include "runtime/global.h"
 #include "runtime/object_factory.h"
 #include "runtime/script_error.h"
@@ -178,6 +179,9 @@ RunOutcome HostPageRunner::Run(const std::string& relative_path,
                       std::to_string(f.where.line) + ": " + f.description;
   }
   run.ReleasePage();
+  // The page object may live on until this thread's next page; a write lock
+  // one of its recordsets still holds must not.
+  ado::EndWritesHeldByThisThread();
   return outcome;
 }
 

@@ -7,6 +7,7 @@
 
 #include "host/site_path.h"
 #include "platform/code_page.h"
+#include "platform/database_files.h"
 #include "runtime/text.h"
 
 namespace brisvane::host {
@@ -37,10 +38,17 @@ class SourceReader {
   void ReadFile(const std::string& relative_path, const Where& from, int depth) {
     if (depth > kMaxIncludeDepth) throw HostPageSyntaxError(from, "Include files nest too deep");
     const std::string full = (fs::path(site_root_) / relative_path).string();
-    std::ifstream in(full, std::ios::binary);
-    if (!in || !IsInsideSite(site_root_, full)) {
+    // Decided before the file is opened: a database file is opened by
+    // SQLite alone (platform/database_files.h), and nothing outside the
+    // site is read.
+    if (dbfiles::IsDatabaseFile(full)) {
+      throw HostPageSyntaxError(from, "Include file is a database file: " + relative_path);
+    }
+    if (!IsInsideSite(site_root_, full)) {
       throw HostPageSyntaxError(from, "Include file not found: " + relative_path);
     }
+    std::ifstream in(full, std::ios::binary);
+    if (!in) throw HostPageSyntaxError(from, "Include file not found: " + relative_path);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     source_.files.push_back(full);

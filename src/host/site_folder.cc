@@ -8,10 +8,41 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "host/site_path.h"
+#include "platform/database_files.h"
 
 namespace brisvane::host {
 namespace fs = std::filesystem;
+namespace {
+
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+
+// Decides on the status of the last path component, before it is opened.
+SiteFolder::Result Admit(const struct stat& st, SiteFolder::Want want) {
+  if (S_ISLNK(st.st_mode)) return SiteFolder::Result::kRefused;
+  if (S_ISDIR(st.st_mode)) return SiteFolder::Result::kOpened;
+  if (want == SiteFolder::Want::kFolderOnly) return SiteFolder::Result::kMissing;
+  if (dbfiles::IsOpenDatabase(st.st_dev, st.st_ino)) return SiteFolder::Result::kRefused;
+  return SiteFolder::Result::kOpened;
+}
+
+SiteFolder::Result Opened(int fd, int* out, struct stat* st) {
+  if (fd < 0) return SiteFolder::Result::kMissing;
+  if (fstat(fd, st) != 0) {
+    close(fd);
+    return SiteFolder::Result::kMissing;
+  }
+  *out = fd;
+  return SiteFolder::Result::kOpened;
+}
+
+// "a/b/c" as the folder "a/b" and the name "c"; "c" as "." and "c".
+void Split(const std::string& relative, std::string* folder, std::string* name) {
+  const size_t slash = relative.rfind('/');
+  *folder = slash == std::string::npos ? "." : relative.substr(0, slash);
+  *name = slash == std::string::npos ? relative : relative.substr(slash + 1);
+}
+
+}  // namespace
 
 SiteFolder::SiteFolder(std::string root, Walk walk) : root_(std::move(root)), walk_(walk) {
   std::error_code ec;
@@ -23,42 +54,72 @@ SiteFolder::~SiteFolder() {
   if (root_fd_ >= 0) close(root_fd_);
 }
 
-SiteFolder::Result SiteFolder::Open(const std::string& relative, int* fd, struct stat* st) const {
+SiteFolder::Result SiteFolder::Open(const std::string& relative_in, Want want, int* fd,
+                                    struct stat* st) const {
   if (root_fd_ < 0) return Result::kMissing;
-  if (walk_ == Walk::kResolved) return OpenChecked(relative, fd, st);
-  open_how how{};
-  how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-  const char* path = relative.empty() ? "." : relative.c_str();
-  const long got = syscall(SYS_openat2, root_fd_, path, &how, sizeof how);
-  if (got < 0) {
-    if (errno == ENOSYS) return OpenChecked(relative, fd, st);
-    return errno == EXDEV || errno == ELOOP ? Result::kOutside : Result::kMissing;
+  std::string relative = relative_in;
+  // "admin/" names a folder.
+  if (!relative.empty() && relative.back() == '/') {
+    relative.pop_back();
+    want = Want::kFolderOnly;
   }
-  *fd = static_cast<int>(got);
-  if (fstat(*fd, st) != 0) {
-    close(*fd);
-    return Result::kMissing;
-  }
-  return Result::kOpened;
+  if (walk_ == Walk::kResolved) return OpenChecked(relative, want, fd, st);
+  return OpenBeneath(relative, want, fd, st);
 }
 
-SiteFolder::Result SiteFolder::OpenChecked(const std::string& relative, int* fd,
+// The folder is opened beneath the root without following any link; the
+// last component is looked at (fstatat, which opens nothing) before it is
+// opened from that folder.
+SiteFolder::Result SiteFolder::OpenBeneath(const std::string& relative, Want want, int* fd,
                                            struct stat* st) const {
-  const std::string full = (fs::path(root_) / relative).string();
-  std::error_code ec;
-  const fs::path real = fs::canonical(full, ec);
-  if (ec) return Result::kMissing;
-  const fs::path root(canonical_root_);
-  auto [root_end, real_it] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
-  if (root_end != root.end()) return Result::kOutside;
-  *fd = open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (*fd < 0) return Result::kMissing;
-  if (fstat(*fd, st) != 0) {
-    close(*fd);
-    return Result::kMissing;
+  std::string folder, name;
+  Split(relative, &folder, &name);
+  if (relative.empty()) folder = ".", name = ".";
+  if (name == "..") return Result::kOutside;
+  open_how how{};
+  how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  const long dir = syscall(SYS_openat2, root_fd_, folder.c_str(), &how, sizeof how);
+  if (dir < 0) {
+    if (errno == ENOSYS) return OpenChecked(relative, want, fd, st);
+    if (errno == EXDEV) return Result::kOutside;
+    return errno == ELOOP ? Result::kRefused : Result::kMissing;
   }
-  return Result::kOpened;
+  const int dir_fd = static_cast<int>(dir);
+  struct stat found {};
+  Result r = fstatat(dir_fd, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 ? Admit(found, want)
+                                                                             : Result::kMissing;
+  if (r == Result::kOpened) {
+    const int flags = kReadFlags | (S_ISDIR(found.st_mode) ? O_DIRECTORY : 0);
+    r = Opened(openat(dir_fd, name.c_str(), flags), fd, st);
+  }
+  close(dir_fd);
+  return r;
+}
+
+// Without openat2: the path as written must be the path resolved (no link
+// on the way) and lie beneath the root.
+SiteFolder::Result SiteFolder::OpenChecked(const std::string& relative, Want want, int* fd,
+                                           struct stat* st) const {
+  const fs::path root(canonical_root_);
+  const fs::path written = (root / relative).lexically_normal();
+  auto [root_end, written_it] =
+      std::mismatch(root.begin(), root.end(), written.begin(), written.end());
+  if (root_end != root.end()) return Result::kOutside;
+  std::error_code ec;
+  const fs::path real = fs::canonical(written, ec);
+  if (ec) return Result::kMissing;
+  const auto trimmed = [](std::string s) {
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+  };
+  if (trimmed(real.string()) != trimmed(written.string())) return Result::kRefused;
+  struct stat found {};
+  if (lstat(real.c_str(), &found) != 0) return Result::kMissing;
+  const Result r = Admit(found, want);
+  if (r != Result::kOpened) return r;
+  return Opened(open(real.c_str(), kReadFlags | (S_ISDIR(found.st_mode) ? O_DIRECTORY : 0)), fd,
+                st);
 }
 
 }  // namespace brisvane::host

@@ -2,6 +2,14 @@
 // or ".." can lead above its root: the kernel keeps the walk beneath the
 // root (openat2 with RESOLVE_BENEATH), with a resolved-path check where
 // that call is missing.
+//
+// Only SQLite opens a database file in this process (see
+// platform/database_files.h): closing any other descriptor of it would drop
+// SQLite's locks. So a served file is never reached through a symbolic link
+// (nothing in a site needs one, and a link inside the site could name a
+// database under a served name), a file that SQLite has open is refused by
+// its inode before it is opened, and the caller says whether it wants a
+// file at all: for a name it would not serve, only a folder is opened.
 #ifndef BRISVANE_HOST_SITE_FOLDER_H_
 #define BRISVANE_HOST_SITE_FOLDER_H_
 
@@ -21,15 +29,21 @@ class SiteFolder {
   SiteFolder(const SiteFolder&) = delete;
   SiteFolder& operator=(const SiteFolder&) = delete;
 
-  enum class Result { kOpened, kMissing, kOutside };
+  // What the caller will take: a file or a folder, or a folder only (a
+  // file of that name is then not opened, and is kMissing).
+  enum class Want { kFileOrFolder, kFolderOnly };
+  // kRefused: a symbolic link on the way, or a database file.
+  enum class Result { kOpened, kMissing, kOutside, kRefused };
   // Opens `relative` ("admin/x.asp"; "" is the root) for reading, with its
-  // status in `st`; the caller closes `*fd`.
-  Result Open(const std::string& relative, int* fd, struct stat* st) const;
+  // status in `st`; the caller closes `*fd`. The caller has refused
+  // database names already (dbfiles::IsDatabaseName).
+  Result Open(const std::string& relative, Want want, int* fd, struct stat* st) const;
 
   const std::string& root() const { return root_; }
 
  private:
-  Result OpenChecked(const std::string& relative, int* fd, struct stat* st) const;
+  Result OpenBeneath(const std::string& relative, Want want, int* fd, struct stat* st) const;
+  Result OpenChecked(const std::string& relative, Want want, int* fd, struct stat* st) const;
 
   std::string root_;
   std::string canonical_root_;

@@ -10,6 +10,7 @@
 
 #include "host/content_types.h"
 #include "host/site_path.h"
+#include "platform/database_files.h"
 #include "runtime/global.h"
 #include "runtime/object.h"
 
@@ -84,8 +85,17 @@ HandlerReply SiteHandler::Handle(RequestInfo info) {
   }
   const auto relative = SiteRelativePath(info.path);
   if (!relative) return TextReply(403, "Forbidden");
+  // Only SQLite opens a database file in this process: any other descriptor
+  // of it, once closed, drops SQLite's locks (platform/database_files.h).
+  // So the name decides before anything is opened: a database name is not
+  // there, and a name that is neither a host page nor a served type is
+  // opened only if it is a folder.
+  if (dbfiles::IsDatabaseName(*relative)) return TextReply(404, "Not Found");
+  const bool served = IsHostPage(*relative) || IsServedName(*relative);
   OpenFile file;
-  const SiteFolder::Result opened = folder_.Open(*relative, &file.fd, &file.st);
+  const SiteFolder::Result opened = folder_.Open(
+      *relative, served ? SiteFolder::Want::kFileOrFolder : SiteFolder::Want::kFolderOnly, &file.fd,
+      &file.st);
   if (opened == SiteFolder::Result::kOutside) return TextReply(403, "Forbidden");
   if (opened != SiteFolder::Result::kOpened) return TextReply(404, "Not Found");
   if (S_ISDIR(file.st.st_mode)) return ServeDirectory(std::move(info), *relative);
@@ -108,7 +118,8 @@ HandlerReply SiteHandler::ServeDirectory(RequestInfo info, const std::string& re
   for (std::string_view name : kDefaultPages) {
     const std::string candidate = relative_path + std::string(name);
     OpenFile file;
-    if (folder_.Open(candidate, &file.fd, &file.st) != SiteFolder::Result::kOpened ||
+    if (folder_.Open(candidate, SiteFolder::Want::kFileOrFolder, &file.fd, &file.st) !=
+            SiteFolder::Result::kOpened ||
         !S_ISREG(file.st.st_mode)) {
       continue;
     }

@@ -10,6 +10,7 @@
 #include "host/content_types.h"
 #include "host/site_databases.h"
 #include "platform/code_page.h"
+#include "platform/database_files.h"
 #include "runtime/cleaning.h"
 #include "runtime/site_settings.h"
 #include "runtime/text.h"
@@ -71,7 +72,12 @@ bool CopySite(const SiteSetupOptions& o, std::string* error) {
       fs::create_directories(dest, ec);
       continue;
     }
-    if (!it->is_regular_file() || rel == "Setup.asp") continue;
+    // A database among the site files is neither read nor copied: the new
+    // site's databases are made from the schema, and only SQLite opens a
+    // database file (platform/database_files.h).
+    if (!it->is_regular_file() || rel == "Setup.asp" || dbfiles::IsDatabaseFile(it->path())) {
+      continue;
+    }
     bool ok = false;
     std::string bytes = ReadFile(it->path(), &ok);
     if (!ok) {
@@ -102,6 +108,10 @@ bool FolderIsFree(const std::string& target, std::string* error) {
 }
 
 bool ReadPassword(const std::string& file, std::string* password, std::string* error) {
+  if (dbfiles::IsDatabaseFile(file)) {
+    *error = "the password file " + file + " is a database file";
+    return false;
+  }
   bool ok = false;
   std::string content = ReadFile(file, &ok);
   if (!ok || !fs::is_regular_file(file)) {

@@ -4,11 +4,25 @@
 // through the typed members below or by name (Object::Invoke and friends);
 // both ways do the same thing.
 //
-// Reads stream: a recordset holds one prepared statement and steps it, so
+// Reads stream: a read-only recordset holds one prepared statement and steps it, so
 // Move n costs time, not memory. Field values come as Variants: Null for no
 // value, Long for whole numbers that fit 32 bits (Double beyond), Double,
 // String, and Date for the date columns (text columns named "time" or
 // ending in "_time", stored as "YYYY-MM-DD HH:MM:SS").
+//
+// Writes: a recordset opened with a lock other than read-only takes the
+// database's write lock before it reads (BEGIN IMMEDIATE, waiting up to
+// the busy time-out for other writers), reads its rows into memory and
+// commits at its first Update, so a read-then-write never meets a newer
+// commit of another connection between its read and its write (SQLite
+// would refuse that write: "database is locked"). The lock goes at that
+// Update, at Close, when the recordset or connection goes, when the page
+// begins its own transaction, or at EndWritesHeldByThisThread. Inside a
+// transaction the page began itself, the page's commit decides.
+//
+// Only SQLite opens the database files (see platform/database_files.h):
+// Open checks the path with stat and lets SQLite's first read tell a
+// database from any other file.
 //
 // Threads: a connection and its recordsets belong to one thread.
 #ifndef BRISVANE_PLATFORM_ADO_H_
@@ -127,7 +141,9 @@ class Recordset : public Object {
 
   // Runs the query on `conn`, with its "?" parameters bound to `params`,
   // and stands on the first row. With a lock other than read-only the rows
-  // can be changed and added (the query must read one table and its `id`).
+  // can be changed and added (the query must read one table and its `id`),
+  // and the write lock is taken first (see the top of this file): open
+  // such a recordset on the rows to change only, as they are read whole.
   void Open(std::string_view sql, const std::shared_ptr<Connection>& conn,
             int cursor_type = kOpenForwardOnly, int lock_type = kLockReadOnly,
             std::span<const Variant> params = {});
@@ -204,6 +220,12 @@ void CreateDatabaseFile(const std::string& path, std::string_view schema_sql);
 // ado_plan.h); off, every statement runs as written and Move steps every
 // row. For tests and benchmarks that compare the two.
 void UseFasterPlans(bool on);
+
+// Commits the write transactions that updatable recordsets of this thread
+// still hold: the host calls it after every page, so a page that stopped
+// between opening a recordset for update and its Update or Close (a trapped
+// error) keeps no other writer waiting.
+void EndWritesHeldByThisThread();
 
 // Registers "ADODB.Connection" and "ADODB.Recordset".
 void RegisterAdoObjects();

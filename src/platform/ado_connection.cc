@@ -81,7 +81,13 @@ std::shared_ptr<Recordset> Connection::Execute(std::string_view sql,
   return rs;
 }
 
-void Connection::BeginImmediate() { database()->Exec("BEGIN IMMEDIATE"); }
+void Connection::BeginImmediate() {
+  const std::shared_ptr<internal::Database>& db = database();
+  // A recordset's held write becomes part of nothing: what it did is
+  // committed first, as it would have been on its own.
+  if (db->write_held()) db->EndHeldWrite();
+  db->Exec("BEGIN IMMEDIATE");
+}
 
 void Connection::Commit() { database()->Exec("COMMIT"); }
 

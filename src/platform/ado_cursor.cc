@@ -23,12 +23,54 @@ bool StepStatement(Cursor& c) {
 
 }  // namespace
 
+Cursor::~Cursor() {
+  try {
+    ReleaseWrite();
+  } catch (const std::exception&) {
+    // The connection's close rolls back what could not be committed.
+  }
+}
+
 void Cursor::Close() {
   stmt.reset();
   open = false;
   has_row = false;
   row.clear();
+  rows_ahead.clear();
   ClearChanges();
+  ReleaseWrite();
+}
+
+void Cursor::ReleaseWrite() {
+  if (!holds_write) return;
+  holds_write = false;
+  db->ReleaseWrite(write_generation);
+}
+
+bool Cursor::Advance() {
+  if (!read_ahead) return StepStatement(*this);
+  if (next_ahead >= rows_ahead.size()) {
+    done = true;
+    rows_ahead.clear();
+    return false;
+  }
+  row = std::move(rows_ahead[next_ahead++]);
+  has_row = true;
+  return true;
+}
+
+void Cursor::ReadAhead() {
+  while (StepStatement(*this)) {
+    std::vector<Variant> values;
+    values.reserve(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) {
+      values.push_back(ColumnValue(stmt.get(), static_cast<int>(i), columns[i].kind));
+    }
+    rows_ahead.push_back(std::move(values));
+  }
+  stmt.reset();
+  done = false;
+  read_ahead = true;
 }
 
 void Cursor::RequireOpen() const {
@@ -87,7 +129,7 @@ void Cursor::Step(int32_t rows) {
   const bool seeks = WorthSeeking(*this, rows);
   at_first = false;
   if (seeks) return SeekRows(*this, rows);
-  for (int32_t k = 0; k < rows && !done; ++k) StepStatement(*this);
+  for (int32_t k = 0; k < rows && !done; ++k) Advance();
 }
 
 void Cursor::AddNew() {
@@ -131,7 +173,14 @@ std::shared_ptr<Cursor> Run(const std::shared_ptr<Database>& db, std::string_vie
   cursor->stmt = std::move(stmt);
   cursor->updatable = updatable;
   cursor->open = true;
-  cursor->empty = !StepStatement(*cursor);
+  if (updatable) {
+    // The write lock before the read; a failure below lets go of it again
+    // as the cursor goes.
+    cursor->holds_write = db->HoldWrite();
+    cursor->write_generation = db->write_generation;
+    cursor->ReadAhead();
+  }
+  cursor->empty = !cursor->Advance();
   cursor->seek = std::move(plan.seek);
   cursor->at_first = true;
   db->cursors.push_back(cursor);

@@ -4,6 +4,8 @@
 // (the new `id`, the table's defaults).
 #include <sqlite3.h>
 
+#include <exception>
+
 #include "platform/ado_internal.h"
 #include "runtime/object.h"
 
@@ -118,6 +120,22 @@ void Cursor::Update() {
   if (!updatable) Raise(kErrNotUpdatable);
   if (!adding && !HasChanges()) return;
   if (!AtRow()) Raise(kErrNoCurrentRow);
+  // The write commits with the transaction its read began in, whether it
+  // succeeded or not (a failed statement has undone itself).
+  try {
+    WriteRow();
+  } catch (...) {
+    try {
+      ReleaseWrite();
+    } catch (const std::exception&) {
+      // The write's own error is the one to report.
+    }
+    throw;
+  }
+  ReleaseWrite();
+}
+
+void Cursor::WriteRow() {
   const std::string table = BaseTable(*this);
   if (adding) {
     const sqlite3_int64 rowid = Insert(*this, table);

@@ -4,10 +4,14 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/ado.h"
 #include "platform/ado_internal.h"
+#include "platform/database_files.h"
 #include "runtime/script_error.h"
 
 namespace brisvane::ado::internal {
@@ -49,21 +53,51 @@ const char* AdoErrorText(int32_t number) {
   throw ScriptError(kErrPlatform, std::move(description), kSource);
 }
 
-// A regular file that starts with SQLite's header; anything else is refused
-// before SQLite sees it (SQLite would take an empty file for a new database).
+// What the connection step checks before SQLite sees the path. It opens
+// nothing itself: only SQLite opens a database file in this process (see
+// platform/database_files.h), so whether the file holds a database is
+// answered by SQLite's own first read (SQLITE_NOTADB). The checks here are
+// those SQLite cannot make: a missing file must not be created, an empty
+// file would be taken for a new database, and a companion file ("-wal",
+// "-shm", "-journal") opened as a database would give SQLite a second
+// descriptor of a file it locks through another.
 void CheckDatabaseFile(const std::string& path) {
   if (path.empty()) FailOpen("No database file is named in the connection string.");
-  if (path.find('\0') != std::string::npos) FailOpen("'" + path + "' is not a database file.");
+  if (path.find('\0') != std::string::npos || dbfiles::IsCompanionName(path)) {
+    FailOpen("'" + path + "' is not a database file.");
+  }
   struct stat st;
   if (stat(path.c_str(), &st) != 0) FailOpen("Could not find file '" + path + "'.");
   if (S_ISDIR(st.st_mode)) FailOpen("'" + path + "' is a folder, not a database file.");
-  char header[16] = {};
-  std::ifstream in(path, std::ios::binary);
-  if (S_ISREG(st.st_mode) && in.read(header, sizeof header) &&
-      std::memcmp(header, "SQLite format 3", sizeof header) == 0) {
-    return;
+  if (!S_ISREG(st.st_mode) || st.st_size == 0) FailOpen("'" + path + "' is not a database file.");
+}
+
+// The first read of a new connection failed.
+[[noreturn]] void FailFirstRead(sqlite3* handle, const std::string& path) {
+  if (sqlite3_errcode(handle) == SQLITE_NOTADB) FailOpen("'" + path + "' is not a database file.");
+  FailOpen("Could not open '" + path + "': " + sqlite3_errmsg(handle));
+}
+
+// The databases whose held write transaction is open, with the thread that
+// took it, so the end of a request can end what a page left standing.
+struct HeldWrites {
+  std::mutex mutex;
+  std::map<Database*, std::thread::id> by_database;
+};
+
+HeldWrites& Held() {
+  static HeldWrites* held = new HeldWrites;  // never destroyed: used until exit
+  return *held;
+}
+
+void NoteHeld(Database* db, bool held) {
+  HeldWrites& h = Held();
+  std::lock_guard lock(h.mutex);
+  if (held) {
+    h.by_database[db] = std::this_thread::get_id();
+  } else {
+    h.by_database.erase(db);
   }
-  FailOpen("'" + path + "' is not a database file.");
 }
 
 }  // namespace
@@ -78,15 +112,55 @@ void RaiseDriver(std::string description) {
 
 void StmtDeleter::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
-Database::~Database() { sqlite3_close_v2(handle); }
+Database::Database() = default;
+
+Database::~Database() {
+  if (write_held()) {
+    try {
+      EndHeldWrite();
+    } catch (const std::exception&) {
+      // Closing below rolls back what could not be committed.
+    }
+  }
+  NoteHeld(this, false);
+  sqlite3_close_v2(handle);
+}
 
 void Database::Close() {
+  // What the recordsets wrote stays written, as each Update would have
+  // committed on its own.
+  if (write_held()) EndHeldWrite();
   for (const std::weak_ptr<Cursor>& weak : cursors) {
     if (auto cursor = weak.lock()) cursor->Close();
   }
   cursors.clear();
   sqlite3_close_v2(handle);
   handle = nullptr;
+  open_mark.reset();
+}
+
+bool Database::HoldWrite() {
+  if (write_held()) {
+    ++write_holders;
+    return true;
+  }
+  if (!sqlite3_get_autocommit(handle)) return false;
+  Exec("BEGIN IMMEDIATE");
+  ++write_generation;
+  write_holders = 1;
+  NoteHeld(this, true);
+  return true;
+}
+
+void Database::ReleaseWrite(uint64_t generation) {
+  if (!write_held() || generation != write_generation) return;
+  if (--write_holders == 0) EndHeldWrite();
+}
+
+void Database::EndHeldWrite() {
+  write_holders = 0;
+  NoteHeld(this, false);
+  if (handle && !sqlite3_get_autocommit(handle)) Exec("COMMIT");
 }
 
 void Database::Exec(const char* sql) {
@@ -130,8 +204,9 @@ std::shared_ptr<Database> OpenDatabase(const std::string& path) {
   // Reads the file for the first time, so a damaged or locked file fails
   // here, in Open.
   if (sqlite3_exec(db->handle, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    FailOpen("Could not open '" + path + "': " + sqlite3_errmsg(db->handle));
+    FailFirstRead(db->handle, path);
   }
+  db->open_mark = std::make_unique<dbfiles::OpenDatabaseMark>(path);
   try {
     UpgradeLayout(*db);
   } catch (const ScriptError& e) {
@@ -143,6 +218,25 @@ std::shared_ptr<Database> OpenDatabase(const std::string& path) {
 }  // namespace brisvane::ado::internal
 
 namespace brisvane::ado {
+
+void EndWritesHeldByThisThread() {
+  std::vector<internal::Database*> mine;
+  {
+    internal::HeldWrites& h = internal::Held();
+    std::lock_guard lock(h.mutex);
+    for (const auto& [db, thread] : h.by_database) {
+      if (thread == std::this_thread::get_id()) mine.push_back(db);
+    }
+  }
+  // A connection belongs to one thread, so none of these goes away meanwhile.
+  for (internal::Database* db : mine) {
+    try {
+      db->EndHeldWrite();
+    } catch (const std::exception&) {
+      // The connection keeps its transaction; its own close rolls it back.
+    }
+  }
+}
 
 void CreateDatabaseFile(const std::string& path, std::string_view schema_sql) {
   struct stat st;

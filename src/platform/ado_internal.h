@@ -17,6 +17,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace brisvane::dbfiles {
+class OpenDatabaseMark;
+}  // namespace brisvane::dbfiles
+
 namespace brisvane::ado::internal {
 
 // ADO's own error numbers; Raise gives each its classic text.
@@ -45,10 +49,21 @@ using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
 // One open database file. The connection and every cursor on it share it,
 // so the handle closes after the last of them has gone.
+//
+// Read-then-write: SQLite cannot turn a read snapshot into a write once
+// another connection has committed after it began ("database is locked",
+// and the busy time-out does not help). So a cursor opened for update takes
+// the write lock first (HoldWrite: BEGIN IMMEDIATE, which waits its turn)
+// and reads its rows inside that transaction; its Update commits. The
+// transaction is this connection's only while a holder stands on it.
 struct Database {
   sqlite3* handle = nullptr;
   std::vector<std::weak_ptr<Cursor>> cursors;  // to close with the connection
+  std::unique_ptr<dbfiles::OpenDatabaseMark> open_mark;
+  int write_holders = 0;          // cursors standing on the held write transaction
+  uint64_t write_generation = 0;  // counts the held write transactions begun
 
+  Database();
   ~Database();
   // Closes every cursor still open on it, then the handle.
   void Close();
@@ -57,6 +72,19 @@ struct Database {
   // Prepares one statement (already in SQLite's dialect); text after it
   // other than blanks and ";" is refused, so one call runs one statement.
   StmtPtr Prepare(std::string_view sql);
+
+  // Before a read that a write will follow: takes the write lock unless a
+  // transaction is already open (the page's own, which then decides).
+  // True when the caller now holds the write and must release it.
+  bool HoldWrite();
+  // A holder of the transaction `generation` is done; after the last one
+  // the transaction commits.
+  void ReleaseWrite(uint64_t generation);
+  // Commits the held write transaction whatever holders remain (the
+  // connection closes, the page begins its own transaction, the request
+  // ends). Their later writes are then single statements.
+  void EndHeldWrite();
+  bool write_held() const { return write_holders > 0; }
 };
 
 // Opens an existing database file for reading and writing; never creates.
@@ -90,6 +118,15 @@ struct Cursor {
   bool updatable = false;
   bool done = false;   // the statement has given its last row
   bool empty = false;  // it never gave one
+  // An updatable cursor reads its rows ahead, inside its write transaction,
+  // and then holds no statement: nothing of its read stays open when it
+  // writes. Its rows are the ones a page means to change (found by id or
+  // name, or none for an insert).
+  bool read_ahead = false;
+  std::vector<std::vector<Variant>> rows_ahead;
+  size_t next_ahead = 0;
+  bool holds_write = false;       // stands on its database's held write
+  uint64_t write_generation = 0;  // of the transaction it stands on
   // A row held apart from the statement: a row just written, read back.
   bool has_row = false;
   std::vector<Variant> row;
@@ -102,7 +139,14 @@ struct Cursor {
   std::shared_ptr<const OffsetSeek> seek;
   bool at_first = false;  // on the first row, never moved
 
+  ~Cursor();
   void Close();
+  // Lets go of the held write transaction, if it stands on it.
+  void ReleaseWrite();
+  // The next row, from the statement or from the rows read ahead; false at
+  // the end.
+  bool Advance();
+  void ReadAhead();
   void RequireOpen() const;
   int ColumnIndex(std::string_view name) const;    // -1 when absent
   int RequireColumn(std::string_view name) const;  // raises 3265
@@ -114,6 +158,7 @@ struct Cursor {
   void Update();  // ado_cursor_write.cc
 
  private:
+  void WriteRow();
   bool HasChanges() const;
   void ClearChanges();
 };

@@ -6,6 +6,7 @@
 
 #include "platform/byte_array.h"
 #include "platform/code_page.h"
+#include "platform/database_files.h"
 #include "runtime/script_error.h"
 
 namespace brisvane {
@@ -95,6 +96,9 @@ int64_t ByteStream::Size() const {
 
 void ByteStream::LoadFromFile(const std::string& path) {
   RequireOpen();
+  // A database file is opened by SQLite alone: a descriptor of it opened
+  // and closed here would drop SQLite's locks (platform/database_files.h).
+  if (dbfiles::IsDatabaseFile(path)) RaiseStream(-2146825286, "File could not be opened.");
   std::ifstream in(path, std::ios::binary);
   if (!in) RaiseStream(-2146825286, "File could not be opened.");
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

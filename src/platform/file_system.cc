@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "platform/code_page.h"
+#include "platform/database_files.h"
 #include "runtime/script_error.h"
 
 namespace brisvane::fso {
@@ -63,6 +64,14 @@ std::string Encode(std::string_view text, int format) {
   return codepage::Encode(text, codepage::AnsiCodePage());
 }
 
+// Text files are never database files: opening and closing one beside
+// SQLite would drop SQLite's locks on it (platform/database_files.h), and
+// writing one would replace a database under its open connections. So a
+// database path is refused before anything is opened or written.
+void RefuseDatabaseFile(const std::string& path) {
+  if (dbfiles::IsDatabaseFile(path)) Raise(kErrPermissionDenied, "Permission denied", path);
+}
+
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) Raise(kErrPermissionDenied, "Permission denied", path);
@@ -77,6 +86,7 @@ std::string PathArg(std::span<Variant> args, size_t i) {
 }  // namespace
 
 void WriteFileWhole(const std::string& path, std::string_view bytes) {
+  RefuseDatabaseFile(path);
   std::string temp = path + ".tmp-XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) RaisePlatform(std::string("Cannot write ") + path + ": " + std::strerror(errno));
@@ -173,6 +183,7 @@ std::shared_ptr<TextStream> FileSystemObject::OpenTextFile(std::string_view path
   if (mode != kForReading && mode != kForWriting && mode != kForAppending) {
     RaiseRuntime(kErrInvalidCall);
   }
+  RefuseDatabaseFile(path);
   if (!IsFolder(FolderOf(path))) Raise(kErrPathNotFound, "Path not found", path);
   const bool exists = IsRegularFile(path);
   if (!exists && IsFolder(path)) Raise(kErrPermissionDenied, "Permission denied", path);
@@ -185,6 +196,7 @@ std::shared_ptr<TextStream> FileSystemObject::OpenTextFile(std::string_view path
 std::shared_ptr<TextStream> FileSystemObject::CreateTextFile(std::string_view path_in,
                                                              bool overwrite, bool unicode) {
   const std::string path(path_in);
+  RefuseDatabaseFile(path);
   if (!IsFolder(FolderOf(path))) Raise(kErrPathNotFound, "Path not found", path);
   if (IsFolder(path)) Raise(kErrPermissionDenied, "Permission denied", path);
   if (!overwrite && IsRegularFile(path)) Raise(kErrFileExists, "File already exists", path);

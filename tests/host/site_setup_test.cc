@@ -55,11 +55,15 @@ class SiteSetupTest : public ::testing::Test {
 
 TEST_F(SiteSetupTest, LaysOutTheSiteWithSettingsDatabasesAndFirstRows) {
   WriteSiteFile(tmp_.path(), "pw.txt", "S3cret-pw\nignored\n", 65001);
+  // Databases left among the site files are neither read nor copied.
+  WriteSiteFile(source_, "data/site.db", "a stray database", 65001);
+  WriteSiteFile(source_, "data/old.sqlite", "another", 65001);
   options_.admin_user = "boss";
   options_.admin_password_file = tmp_.path() + "/pw.txt";
   const host::SiteSetupResult r = host::InitSite(options_);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.generated_password, "");
+  EXPECT_FALSE(fs::exists(target_ + "/data/old.sqlite"));
   // Text in the ANSI code page; other files byte for byte.
   EXPECT_EQ(ReadFileBytes(target_ + "/admin/index.asp"),
             codepage::Encode("<html>管理员登录</html>", 936));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "runtime/object_factory.h"
 #include "runtime/script_error.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/proc_locks.h"
 #include "tests/support/test_database.h"
 
 namespace brisvane::ado {
@@ -72,6 +74,40 @@ TEST_F(ConnectionTest, OpenRefusesWhatIsNoDatabaseAndCreatesNothing) {
   }
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_EQ(fs::file_size(empty_file), 0u);
+  // SQLite's own first read refused the text file: it is as it was, and
+  // nothing was made beside it.
+  EXPECT_EQ(fs::file_size(text_file), 62u);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"data", "empty.db", "notes.txt"}));
+}
+
+// Only SQLite opens a database file in this process: a descriptor opened
+// and closed beside it would drop the POSIX locks of every open connection.
+TEST_F(ConnectionTest, OpeningAndRefusingKeepTheLocksOfTheOpenConnections) {
+  auto held = Connect(site_);
+  ASSERT_FALSE(CStr(held->Execute("select count(*) as n from sort")->Value("n")).empty());
+  const std::vector<std::string> db_locks = testing::LocksOf(site_);
+  const std::vector<std::string> shm_locks = testing::LocksOf(site_ + "-shm");
+  ASSERT_FALSE(db_locks.empty());
+  ASSERT_FALSE(shm_locks.empty());
+
+  auto other = Connect(site_);
+  other->Execute("insert into sort (sort) values ('x')");
+  other->Close();
+  // Its companions are refused before SQLite could open them as a
+  // database beside the connection that locks them.
+  for (const char* companion : {"-wal", "-shm", "-journal", "-SHM", "-wal."}) {
+    EXPECT_NE(OpenError(ConnStr(site_ + companion), false).find("is not a database file."),
+              std::string::npos)
+        << companion;
+  }
+  EXPECT_EQ(testing::LocksOf(site_), db_locks);
+  EXPECT_EQ(testing::LocksOf(site_ + "-shm"), shm_locks);
+  EXPECT_EQ(CLng(held->Execute("select count(*) as n from sort")->Value("n")), 1);
 }
 
 TEST_F(ConnectionTest, OpensTheDbqFileByNameOrTypedInWalMode) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/ado.h"
@@ -36,6 +40,19 @@ class RecordsetTest : public ::testing::Test {
     const int32_t id = rs.Value("id").AsLong();
     rs.Close();
     return id;
+  }
+
+  // True when another connection gets the write lock without waiting.
+  bool WriteLockFree() {
+    auto other = Connect(site_);
+    other->Execute("PRAGMA busy_timeout=0");
+    try {
+      other->BeginImmediate();
+      other->Rollback();
+      return true;
+    } catch (const ScriptError&) {
+      return false;
+    }
   }
 
   testing::TempDir dir_;
@@ -145,9 +162,102 @@ TEST_F(RecordsetTest, UpdatingARowThatWasDeletedMeanwhileFails) {
   const int32_t id = AddRecord("x");
   Recordset rs;
   rs.Open("select * from db where id=" + std::to_string(id), conn_, kOpenKeyset, kLockOptimistic);
-  ExecSql(site_, "delete from db where id=?", {id});
+  conn_->Execute("delete from db where id=" + std::to_string(id));
   rs.SetValue("title", "y");
   EXPECT_THROW(rs.Update(), ScriptError);
+  EXPECT_TRUE(WriteLockFree());
+}
+
+// A read-then-write through one recordset: another connection that writes
+// between the read and the write waits for the write, instead of making
+// SQLite refuse it as a write on a stale read ("database is locked").
+TEST_F(RecordsetTest, AnEditIsStoredThoughAnotherConnectionWritesMeanwhile) {
+  const int32_t id = AddRecord("before");
+  Recordset rs;
+  rs.Open("select * from db where id=" + std::to_string(id), conn_, kOpenKeyset, kLockOptimistic);
+  EXPECT_EQ(CStr(rs.Value("title")), "before");
+  std::atomic<bool> other_done = false;
+  std::thread other([&] {
+    ExecSql(site_, "insert into db (title, url) values ('other', 'www.o.com')");
+    other_done = true;
+  });
+  // Gives the other writer time to commit, if it could.
+  for (int i = 0; i < 20 && !other_done; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(other_done);
+  rs.SetValue("title", "after");
+  EXPECT_NO_THROW(rs.Update());
+  other.join();
+  rs.Close();
+  EXPECT_EQ(CStr(QueryValue(site_, "select title from db where id=?", {id})), "after");
+  EXPECT_EQ(CLng(QueryValue(site_, "select count(*) from db where title='other'")), 1);
+}
+
+// Every way a recordset opened for update can end lets go of the write
+// lock, and what it wrote stays written.
+TEST_F(RecordsetTest, TheWriteLockGoesWithTheUpdateOrTheRecordset) {
+  const int32_t id = AddRecord("x");
+  const std::string by_id = "select * from db where id=" + std::to_string(id);
+  struct Case {
+    const char* how;
+    void (*end)(std::unique_ptr<Recordset>&, Connection&);
+  } cases[] = {
+      {"update", [](auto& rs, Connection&) { rs->Update(); }},
+      {"failed update",
+       [](auto& rs, Connection&) {
+         rs->SetValue("click", "many");  // STRICT refuses text in a number
+         EXPECT_THROW(rs->Update(), ScriptError);
+       }},
+      {"close", [](auto& rs, Connection&) { rs->Close(); }},
+      {"dropped", [](auto& rs, Connection&) { rs.reset(); }},
+      {"connection closed", [](auto&, Connection& c) { c.Close(); }},
+      {"page's own transaction", [](auto&, Connection& c) { WriteTransaction(c).Commit(); }},
+      {"end of the page", [](auto&, Connection&) { EndWritesHeldByThisThread(); }},
+  };
+  for (const Case& c : cases) {
+    auto conn = Connect(site_);
+    auto rs = std::make_unique<Recordset>();
+    rs->Open(by_id, conn, kOpenKeyset, kLockOptimistic);
+    rs->SetValue("title", c.how);
+    EXPECT_FALSE(WriteLockFree()) << c.how;
+    conn->Execute("update db set source=? where id=?", std::vector<Variant>{Variant(c.how), id});
+    c.end(rs, *conn);
+    EXPECT_TRUE(WriteLockFree()) << c.how;
+    // What was written in the recordset's transaction is kept.
+    EXPECT_EQ(CStr(QueryValue(site_, "select source from db where id=?", {id})), c.how);
+  }
+}
+
+// The rows are read ahead under the lock; after the first Update the others
+// are written one by one, with other writers in between.
+TEST_F(RecordsetTest, AnUpdatableRecordsetOfSeveralRowsWritesEachAsItMoves) {
+  for (const char* t : {"a", "b", "c"}) AddRecord(t);
+  Recordset rs;
+  rs.Open("select * from db order by id", conn_, kOpenKeyset, kLockOptimistic);
+  for (int n = 0; !rs.Eof(); ++n) {
+    rs.SetValue("source", "s" + std::to_string(n));
+    rs.MoveNext();  // saves the changed row first
+    ExecSql(site_, "insert into sort (sort) values (?)", {n});
+  }
+  rs.Close();
+  EXPECT_EQ(CStr(QueryValue(site_, "select group_concat(source, ',') from db order by id")),
+            "s0,s1,s2");
+  EXPECT_EQ(CLng(QueryValue(site_, "select count(*) from sort")), 3);
+}
+
+TEST_F(RecordsetTest, InsideThePagesOwnTransactionItsCommitDecides) {
+  const int32_t id = AddRecord("x");
+  {
+    WriteTransaction tx(*conn_);
+    Recordset rs;
+    rs.Open("select * from db where id=" + std::to_string(id), conn_, kOpenKeyset, kLockOptimistic);
+    rs.SetValue("title", "rolled back");
+    rs.Update();
+    rs.Close();
+    EXPECT_FALSE(WriteLockFree());
+  }
+  EXPECT_EQ(CStr(QueryValue(site_, "select title from db where id=?", {id})), "x");
 }
 
 TEST_F(RecordsetTest, MoveStepsForwardAndPastTheEndGivesEof) {
