@@ -41,10 +41,12 @@ std::optional<std::pair<std::string, std::string>> CandidateFilter(
     Database& db, const QueryShape& shape, std::span<const Variant> params) {
   const std::optional<std::string> pattern = LikePattern(shape, params);
   if (!pattern) return std::nullopt;
-  std::optional<std::string> query = TrigramQuery(*pattern);
-  if (!query) return std::nullopt;
   const std::string index = shape.table + "_" + shape.like_column + "_trigram";
-  if (!HasSchemaObject(db, "table", index)) return std::nullopt;
+  if (!HasSchemaObject(db, "table", index) || !HasSchemaObject(db, "table", index + "_terms")) {
+    return std::nullopt;
+  }
+  std::optional<std::string> query = CandidateQuery(db, index, *pattern);
+  if (!query) return std::nullopt;
   return std::make_pair("id in (select rowid from " + index + " where " + index + " match ?)",
                         std::move(*query));
 }

@@ -5,15 +5,19 @@
 //
 //   select LIST from T where C like P [order by id desc] [limit N]
 //     P is '%...%' (a literal or a bound value). When the file has the
-//     trigram index T_C_trigram and P holds a run of three characters or
-//     more between its wildcards, the statement becomes
+//     trigram index T_C_trigram and the index can find P's candidates, the
+//     statement becomes
 //       select LIST from T where (C like P) and id in
 //         (select rowid from T_C_trigram where T_C_trigram match ?)
 //     The trigram index finds every row holding each trigram of those runs
 //     (letters folded for case, more widely than LIKE folds them), so it
 //     finds at least the rows the LIKE matches; the page's own LIKE is then
 //     evaluated on each of these candidates, so exactly its rows remain.
-//     Shorter patterns scan. When the file has the index T_id_C, on (id,
+//     Shorter runs find theirs through the trigrams that begin with them
+//     (CandidateQuery below). Candidates are fetched one by one, so when
+//     the trigram lists promise more than a scan would read, or when no
+//     run can be looked for, the LIKE scans. When the file has the index
+//     T_id_C, on (id,
 //     C), a list with a limit becomes
 //       select LIST from T where id in
 //         (select id from T where C like P order by id desc limit N)
@@ -65,10 +69,18 @@ struct QueryShape {
 // The shape of a statement in SQLite's dialect, when it has one.
 std::optional<QueryShape> ShapeOf(std::string_view sql);
 
-// The trigram-index query for a LIKE pattern: each distinct trigram of its
-// runs of three characters or more between "%" and "_", as quoted strings
-// joined by AND. None when no run is that long.
-std::optional<std::string> TrigramQuery(std::string_view like_pattern);
+// The query of the trigram index `index` (with its list of trigrams
+// `index`_terms) that finds at least every row whose text the LIKE pattern
+// matches, or none when a scan costs less or no run of the pattern can be
+// looked for. Each run of characters between "%" and "_" asks for:
+//   three characters or more: each of its trigrams ("abc" AND "bcd")
+//   one or two: one of the trigrams that begin with it ("ab1" OR "abc"),
+//     as every indexed text has two more characters after it; only for
+//     runs whose letter case the index folds just as LIKE does (ASCII and
+//     caseless scripts such as Chinese), and only when there are few
+// The runs' asks are joined by AND.
+std::optional<std::string> CandidateQuery(Database& db, const std::string& index,
+                                          std::string_view like_pattern);
 
 // How a cursor on a whole list moves n rows from its first row (above).
 struct OffsetSeek {

@@ -1,6 +1,5 @@
-// Cutting a page's query into the parts of its shape, and the trigram
-// query of a LIKE pattern. Anything outside the narrow shape is left alone.
-#include <algorithm>
+// Cutting a page's query into the parts of its shape. Anything outside the
+// narrow shape is left alone.
 #include <cctype>
 #include <string>
 #include <vector>
@@ -160,40 +159,6 @@ std::optional<QueryShape> ShapeOf(std::string_view sql) {
   shape.table = std::string(after.substr(0, name));
   if (!ReadTail(Trim(after.substr(name)), shape)) return std::nullopt;
   return shape;
-}
-
-std::optional<std::string> TrigramQuery(std::string_view pattern) {
-  std::vector<std::string> trigrams;
-  std::vector<std::string_view> run;  // the characters since the last wildcard
-  auto take_run = [&] {
-    for (size_t i = 0; i + 3 <= run.size(); ++i) {
-      std::string t;
-      for (size_t k = i; k < i + 3; ++k) t += run[k];
-      if (std::find(trigrams.begin(), trigrams.end(), t) == trigrams.end()) trigrams.push_back(t);
-    }
-    run.clear();
-  };
-  for (size_t i = 0; i < pattern.size();) {
-    const unsigned char lead = static_cast<unsigned char>(pattern[i]);
-    const size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    const std::string_view ch = pattern.substr(i, n);
-    i += ch.size();
-    if (ch == "%" || ch == "_") {
-      take_run();
-    } else {
-      run.push_back(ch);
-    }
-  }
-  take_run();
-  if (trigrams.empty()) return std::nullopt;
-  std::string query;
-  for (const std::string& t : trigrams) {
-    if (!query.empty()) query += " AND ";
-    query += '"';
-    for (char c : t) query += c == '"' ? std::string("\"\"") : std::string(1, c);
-    query += '"';
-  }
-  return query;
 }
 
 }  // namespace brisvane::ado::internal

@@ -20,28 +20,6 @@ using testing::Connect;
 using testing::ExecSql;
 using testing::QueryValue;
 
-TEST(TrigramQueryTest, EachTrigramOfTheRunsBetweenTheWildcards) {
-  const struct {
-    const char* pattern;
-    const char* query;  // "" for none
-  } cases[] = {
-      {"%abc%", "\"abc\""},
-      {"%abcd%", "\"abc\" AND \"bcd\""},
-      {"%电影院%", "\"电影院\""},
-      {"%电影%", ""},  // two characters
-      {"%ab_cd%", ""},
-      {"%a%bcd_e%", "\"bcd\""},
-      {"%abab%ab%", "\"aba\" AND \"bab\""},  // each trigram once
-      {"%a\"bc%", "\"a\"\"b\" AND \"\"\"bc\""},
-      {"", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.pattern);
-    const std::optional<std::string> query = internal::TrigramQuery(c.pattern);
-    EXPECT_EQ(query.value_or(""), c.query);
-  }
-}
-
 class PlanTest : public ::testing::Test {
  protected:
   internal::Plan PlanOf(const std::string& sql, std::vector<Variant> params = {}) {
@@ -52,6 +30,40 @@ class PlanTest : public ::testing::Test {
   std::string site_ = testing::MakeDatabase(dir_.path(), "site.db", SchemaDatabase::kSite);
   std::shared_ptr<Connection> conn_ = Connect(site_);
 };
+
+TEST_F(PlanTest, TheCandidatesOfAPatternComeFromTheTrigramsOfItsRuns) {
+  ExecSql(site_,
+          "insert into db (title) values ('ab电影x'), ('电影'), ('AB电'), ('Ébc'), ('q\"r')");
+  const struct {
+    const char* pattern;
+    const char* query;  // "" for a scan
+  } cases[] = {
+      {"%abc%", "\"abc\""},
+      {"%abcd%", "\"abc\" AND \"bcd\""},
+      {"%abab%ab%", "\"aba\" AND \"bab\" AND (\"ab电\")"},
+      {"%电影院%", "\"电影院\""},
+      // One or two characters: the trigrams that begin with them, found
+      // in any letter case; each text ends in two U+0001.
+      {"%电影%", "(\"电影\x01\" OR \"电影x\")"},
+      {"%Ab%", "(\"ab电\")"},
+      {"%b_电%",
+       "(\"bc\x01\" OR \"b电\x01\" OR \"b电影\") AND (\"电\x01\x01\" OR \"电影\x01\" OR "
+       "\"电影x\")"},
+      {"%zz%", "(\"\x01\x01\x01\")"},  // no text holds it
+      {"%q\"%", "(\"q\"\"r\")"},
+      // A character whose letter case LIKE folds otherwise than the index.
+      {"%É%", ""},
+      {"%Éb%x", "(\"x\x01\x01\")"},
+      {"%%", ""},
+      {"_", ""},
+  };
+  auto conn = Connect(site_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    const auto query = internal::CandidateQuery(*conn->database(), "db_title_trigram", c.pattern);
+    EXPECT_EQ(query.value_or(""), c.query);
+  }
+}
 
 TEST_F(PlanTest, ALikeOfThreeCharactersTakesItsCandidatesFromTheTrigramIndex) {
   const auto count = PlanOf("select count(*) as db_count from db where title like '%abcd%'");
@@ -88,15 +100,15 @@ TEST_F(PlanTest, AWholeListSeeksItsOffsetAndOtherStatementsRunAsWritten) {
   EXPECT_EQ(PlanOf("select id from db order by id desc").seek->from_id,
             "select id from db where id <= ? order by id desc");
 
-  // Two characters: the first rows are looked for in the index of ids and
-  // titles, the count takes that index by itself.
-  EXPECT_EQ(PlanOf("select id,url from db where title like '%电影%' order by id desc limit 20").sql,
-            "select id,url from db where id in (select id from db where (title like '%电影%') "
+  // A scan: the first rows are looked for in the index of ids and titles
+  // (the count takes that index by itself).
+  EXPECT_EQ(PlanOf("select id,url from db where title like '%é%' order by id desc limit 20").sql,
+            "select id,url from db where id in (select id from db where (title like '%é%') "
             "order by id desc limit 20) order by id desc limit 20");
 
   for (const char* sql : {
-           "select count(*) as db_count from db where title like '%电影%'",
-           "select id from db where content like '%电影%' order by id desc limit 20",
+           "select count(*) as db_count from db where title like '%é%'",
+           "select id from db where content like '%é%' order by id desc limit 20",
            "select * from db where title not like '%abc%'",
            "select * from db where title like '%abc%' escape '\\'",
            "select * from db where title like '%abc%' or 1",

@@ -26,9 +26,9 @@ class FasterPlansTest : public RecordPagesTest {
     // cases, with Chinese text and with the LIKE wildcards "_" and "%".
     ExecSql(site_db_,
             "insert into db (title, content, url, source, source_url, time) select "
-            "case when x % 97 = 0 then 'Clip ' || x || ' 电影院' when x % 89 = 0 then "
+            "case when x % 37 = 0 then 'Clip ' || x || ' 电影院' when x % 89 = 0 then "
             "'clip_' || x when x % 1001 = 0 then '电影' when x % 1003 = 0 then '50%折扣' "
-            "else null end, "
+            "when x % 997 = 0 then 'Rare 萨布' else null end, "
             "case when x % 50 = 0 then 'About ' || x else null end, "
             "case when x % 61 = 0 then 'www.v.com/' || x else null end, "
             "'Src', 'src.com', '2026-12-08 09:05:03' from (with recursive c(x) as "
@@ -92,11 +92,18 @@ TEST_F(FasterPlansTest, EveryListAndSearchAnswersAsThePagesOwnSql) {
   };
   for (const QueryValues& q : list_cases) ExpectSameAnswers(kRecordList, 4, q);
 
+  // More candidates than a scan reads (as for "clip" or "电影" here) make
+  // the LIKE scan; fewer are fetched from the trigram indexes.
   const std::vector<std::pair<std::string, std::string>> searches = {
       {"title", "clip"},  // 3 characters and more, both letter cases
       {"title", "CLIP 97"},
-      {"title", "电影院"},   // Chinese, 3 characters
-      {"title", "电影"},     // 2 characters: no trigram, the scan
+      {"title", "电影院"},  // Chinese, 3 characters
+      {"title", "电影"},    // 2 characters: the trigrams beginning with them
+      {"title", "萨布"},
+      {"title", "布"},
+      {"title", "1"},
+      {"title", " "},
+      {"content", "o"},
       {"title", "clip_12"},  // "_" matches any one character
       {"title", "p_1"},      // no run of 3 between the wildcards
       {"title", "50折"},
