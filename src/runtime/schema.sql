@@ -123,18 +123,15 @@ CREATE INDEX IF NOT EXISTS db_id_title ON db (id, title);
 CREATE VIRTUAL TABLE IF NOT EXISTS db_title_trigram USING fts5(title, content='',
   tokenize='trigram', detail='none', columnsize=0);
 CREATE VIRTUAL TABLE IF NOT EXISTS db_title_trigram_terms USING fts5vocab(db_title_trigram, 'row');
-INSERT INTO db_title_trigram (rowid, title) SELECT id, title || char(1, 1) FROM db
-  WHERE NOT EXISTS (SELECT 1 FROM db_title_trigram);
+INSERT INTO db_title_trigram (rowid, title) SELECT id, title || char(1, 1) FROM db;
 CREATE VIRTUAL TABLE IF NOT EXISTS db_content_trigram USING fts5(content, content='',
   tokenize='trigram', detail='none', columnsize=0);
 CREATE VIRTUAL TABLE IF NOT EXISTS db_content_trigram_terms USING fts5vocab(db_content_trigram, 'row');
-INSERT INTO db_content_trigram (rowid, content) SELECT id, content || char(1, 1) FROM db
-  WHERE NOT EXISTS (SELECT 1 FROM db_content_trigram);
+INSERT INTO db_content_trigram (rowid, content) SELECT id, content || char(1, 1) FROM db;
 CREATE VIRTUAL TABLE IF NOT EXISTS db_url_trigram USING fts5(url, content='',
   tokenize='trigram', detail='none', columnsize=0);
 CREATE VIRTUAL TABLE IF NOT EXISTS db_url_trigram_terms USING fts5vocab(db_url_trigram, 'row');
-INSERT INTO db_url_trigram (rowid, url) SELECT id, url || char(1, 1) FROM db
-  WHERE NOT EXISTS (SELECT 1 FROM db_url_trigram);
+INSERT INTO db_url_trigram (rowid, url) SELECT id, url || char(1, 1) FROM db;
 
 CREATE TRIGGER IF NOT EXISTS db_trigram_insert AFTER INSERT ON db BEGIN
   INSERT INTO db_title_trigram (rowid, title) VALUES (new.id, new.title || char(1, 1));
@@ -182,8 +179,7 @@ CREATE INDEX IF NOT EXISTS keyword_id ON keyword (id);
 CREATE VIRTUAL TABLE IF NOT EXISTS keyword_keyword_trigram USING fts5(keyword, content='',
   tokenize='trigram', detail='none', columnsize=0);
 CREATE VIRTUAL TABLE IF NOT EXISTS keyword_keyword_trigram_terms USING fts5vocab(keyword_keyword_trigram, 'row');
-INSERT INTO keyword_keyword_trigram (rowid, keyword) SELECT id, keyword || char(1, 1) FROM keyword
-  WHERE NOT EXISTS (SELECT 1 FROM keyword_keyword_trigram);
+INSERT INTO keyword_keyword_trigram (rowid, keyword) SELECT id, keyword || char(1, 1) FROM keyword;
 CREATE TRIGGER IF NOT EXISTS keyword_trigram_insert AFTER INSERT ON keyword BEGIN
   INSERT INTO keyword_keyword_trigram (rowid, keyword) VALUES (new.id, new.keyword || char(1, 1));
 END;
