@@ -5,7 +5,10 @@
 // both ways do the same thing.
 //
 // Reads stream: a read-only recordset holds one prepared statement and steps it, so
-// Move n costs time, not memory. Field values come as Variants: Null for no
+// Move n costs time, not memory. The few query shapes of the paged lists
+// run as faster statements that give the same rows (ado_plan.h): LIKE
+// candidates from trigram indexes, and a Move over a whole list that seeks
+// its row on the id index. Field values come as Variants: Null for no
 // value, Long for whole numbers that fit 32 bits (Double beyond), Double,
 // String, and Date for the date columns (text columns named "time" or
 // ending in "_time", stored as "YYYY-MM-DD HH:MM:SS").

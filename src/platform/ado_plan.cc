@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -35,17 +36,39 @@ std::optional<std::string> LikePattern(const QueryShape& shape, std::span<const 
   return params[0].AsString();
 }
 
+// Above this many candidates, fetching them one by one costs more than a
+// scan: 20,000 rows of the table, or a fifth of the rows when the index on
+// (id, C) holds the texts (its scan costs a fifth of a lookup per row).
+int64_t MaxCandidates(Database& db, const QueryShape& shape, bool narrow_index) {
+  constexpr int64_t kTableRows = 20000;
+  if (!narrow_index) return kTableRows;
+  StmtPtr stmt = db.Prepare("select max(id) from " + shape.table);
+  if (sqlite3_step(stmt.get()) != SQLITE_ROW) RaiseDriver(db.handle);
+  return std::max<int64_t>(kTableRows, sqlite3_column_int64(stmt.get(), 0) / 5);
+}
+
+// A statement that reads only id and the searched column: a count, or the
+// ids of a list.
+bool ReadsIdAndColumn(std::string_view select_list) {
+  return select_list == "id" ||
+         (select_list.size() >= 8 && select_list.substr(0, 8) == "count(*)" &&
+          select_list.find(',') == std::string_view::npos);
+}
+
 // "id in (select rowid from T_C_trigram where T_C_trigram match ?)" and
 // its query, when the file has that index and the pattern gives trigrams.
-std::optional<std::pair<std::string, std::string>> CandidateFilter(
-    Database& db, const QueryShape& shape, std::span<const Variant> params) {
+std::optional<std::pair<std::string, std::string>> CandidateFilter(Database& db,
+                                                                   const QueryShape& shape,
+                                                                   std::span<const Variant> params,
+                                                                   bool narrow_index) {
   const std::optional<std::string> pattern = LikePattern(shape, params);
   if (!pattern) return std::nullopt;
   const std::string index = shape.table + "_" + shape.like_column + "_trigram";
   if (!HasSchemaObject(db, "table", index) || !HasSchemaObject(db, "table", index + "_terms")) {
     return std::nullopt;
   }
-  std::optional<std::string> query = CandidateQuery(db, index, *pattern);
+  std::optional<std::string> query =
+      CandidateQuery(db, index, *pattern, MaxCandidates(db, shape, narrow_index));
   if (!query) return std::nullopt;
   return std::make_pair("id in (select rowid from " + index + " where " + index + " match ?)",
                         std::move(*query));
@@ -76,15 +99,19 @@ Plan PlanQuery(Database& db, std::string sql, std::span<const Variant> params) {
   if (!shape) return plan;
   std::string where = shape->condition.empty() ? "" : "(" + shape->condition + ")";
   std::vector<Variant> where_params = plan.params;
-  if (auto filter = CandidateFilter(db, *shape, params)) {
+  const std::string narrow = shape->table + "_id_" + shape->like_column;
+  const bool has_narrow = !shape->like_column.empty() && HasSchemaObject(db, "index", narrow);
+  std::string narrow_from = shape->table;
+  if (auto filter = CandidateFilter(db, *shape, params, has_narrow)) {
     where += " and " + filter->first;
     where_params.emplace_back(std::move(filter->second));
-    plan.sql = "select " + shape->select_list + " from " + shape->table + " where " + where +
+    if (has_narrow) narrow_from += " indexed by " + narrow;
+    const std::string& from = ReadsIdAndColumn(shape->select_list) ? narrow_from : shape->table;
+    plan.sql = "select " + shape->select_list + " from " + from + " where " + where +
                (shape->by_id_desc ? " order by id desc" : "") +
                (shape->limit.empty() ? "" : " limit " + shape->limit);
     plan.params = where_params;
-  } else if (!shape->like_column.empty() && shape->by_id_desc && !shape->limit.empty() &&
-             HasSchemaObject(db, "index", shape->table + "_id_" + shape->like_column)) {
+  } else if (has_narrow && shape->by_id_desc && !shape->limit.empty()) {
     const std::string order = " order by id desc limit " + shape->limit;
     plan.sql = "select " + shape->select_list + " from " + shape->table +
                " where id in (select id from " + shape->table + " where " + where + order + ")" +
@@ -92,7 +119,7 @@ Plan PlanQuery(Database& db, std::string sql, std::span<const Variant> params) {
   }
   if (shape->by_id_desc && shape->limit.empty() && PlainColumns(shape->select_list)) {
     auto seek = std::make_shared<OffsetSeek>();
-    seek->id_at_offset = "select id from " + shape->table +
+    seek->id_at_offset = "select id from " + narrow_from +
                          (where.empty() ? "" : " where " + where) +
                          " order by id desc limit 1 offset ?";
     seek->from_id = "select " + shape->select_list + " from " + shape->table + " where " +

@@ -16,8 +16,11 @@
 //     Shorter runs find theirs through the trigrams that begin with them
 //     (CandidateQuery below). Candidates are fetched one by one, so when
 //     the trigram lists promise more than a scan would read, or when no
-//     run can be looked for, the LIKE scans. When the file has the index
-//     T_id_C, on (id,
+//     run can be looked for, the LIKE scans. A count (or the id of a deep
+//     page's row) needs only id and C: with the index T_id_C it reads the
+//     candidates' texts there ("indexed by T_id_C"), not in the table's
+//     rows, which is five times cheaper than a scan of that index per row.
+//     When the file has the index T_id_C, on (id,
 //     C), a list with a limit becomes
 //       select LIST from T where id in
 //         (select id from T where C like P order by id desc limit N)
@@ -71,8 +74,9 @@ std::optional<QueryShape> ShapeOf(std::string_view sql);
 
 // The query of the trigram index `index` (with its list of trigrams
 // `index`_terms) that finds at least every row whose text the LIKE pattern
-// matches, or none when a scan costs less or no run of the pattern can be
-// looked for. Each run of characters between "%" and "_" asks for:
+// matches, or none when the index's lists promise more than
+// `max_candidates` rows (a scan costs less then) or no run of the pattern
+// can be looked for. Each run of characters between "%" and "_" asks for:
 //   three characters or more: each of its trigrams ("abc" AND "bcd")
 //   one or two: one of the trigrams that begin with it ("ab1" OR "abc"),
 //     as every indexed text has two more characters after it; only for
@@ -80,7 +84,7 @@ std::optional<QueryShape> ShapeOf(std::string_view sql);
 //     caseless scripts such as Chinese), and only when there are few
 // The runs' asks are joined by AND.
 std::optional<std::string> CandidateQuery(Database& db, const std::string& index,
-                                          std::string_view like_pattern);
+                                          std::string_view like_pattern, int64_t max_candidates);
 
 // How a cursor on a whole list moves n rows from its first row (above).
 struct OffsetSeek {

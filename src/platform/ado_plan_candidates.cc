@@ -13,9 +13,6 @@
 namespace brisvane::ado::internal {
 namespace {
 
-// Above this many candidates, fetching them row by row costs more than
-// one scan of a narrow index.
-constexpr int64_t kMaxCandidates = 20000;
 // A short run that begins more trigrams than this is not looked for.
 constexpr size_t kMaxTerms = 400;
 constexpr int64_t kUnknown = std::numeric_limits<int64_t>::max();
@@ -114,7 +111,7 @@ void AskForTrigrams(Database& db, const std::string& terms, const Chars& run,
 // begin with it. Nothing when its stored form is not sure or it begins too
 // many trigrams (the other runs' asks still hold).
 void AskForBeginnings(Database& db, const std::string& terms, const Chars& run,
-                      std::vector<std::string>* asks, int64_t* estimate) {
+                      int64_t max_candidates, std::vector<std::string>* asks, int64_t* estimate) {
   std::string prefix;
   for (std::string_view ch : run) {
     if (!IndexForm(ch, &prefix)) return;
@@ -133,7 +130,7 @@ void AskForBeginnings(Database& db, const std::string& terms, const Chars& run,
     rows += sqlite3_column_int64(stmt.get(), 1);
   }
   if (rc != SQLITE_DONE) RaiseDriver(db.handle);
-  if (rows > kMaxCandidates) return;
+  if (rows > max_candidates) return;
   // No trigram begins with it: no text holds it. A trigram of three
   // U+0001 is never indexed, so the ask finds nothing.
   if (found.empty()) found.push_back(Quoted("\x01\x01\x01"));
@@ -146,7 +143,7 @@ void AskForBeginnings(Database& db, const std::string& terms, const Chars& run,
 }  // namespace
 
 std::optional<std::string> CandidateQuery(Database& db, const std::string& index,
-                                          std::string_view like_pattern) {
+                                          std::string_view like_pattern, int64_t max_candidates) {
   const std::string terms = index + "_terms";
   std::vector<std::string> asks;
   int64_t estimate = kUnknown;
@@ -154,10 +151,10 @@ std::optional<std::string> CandidateQuery(Database& db, const std::string& index
     if (run.size() >= 3) {
       AskForTrigrams(db, terms, run, &asks, &estimate);
     } else {
-      AskForBeginnings(db, terms, run, &asks, &estimate);
+      AskForBeginnings(db, terms, run, max_candidates, &asks, &estimate);
     }
   }
-  if (asks.empty() || (estimate != kUnknown && estimate > kMaxCandidates)) return std::nullopt;
+  if (asks.empty() || (estimate != kUnknown && estimate > max_candidates)) return std::nullopt;
   std::string query;
   for (const std::string& ask : asks) query += (query.empty() ? "" : " AND ") + ask;
   return query;

@@ -60,7 +60,8 @@ TEST_F(PlanTest, TheCandidatesOfAPatternComeFromTheTrigramsOfItsRuns) {
   auto conn = Connect(site_);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pattern);
-    const auto query = internal::CandidateQuery(*conn->database(), "db_title_trigram", c.pattern);
+    const auto query =
+        internal::CandidateQuery(*conn->database(), "db_title_trigram", c.pattern, 20000);
     EXPECT_EQ(query.value_or(""), c.query);
   }
 }
@@ -68,8 +69,9 @@ TEST_F(PlanTest, TheCandidatesOfAPatternComeFromTheTrigramsOfItsRuns) {
 TEST_F(PlanTest, ALikeOfThreeCharactersTakesItsCandidatesFromTheTrigramIndex) {
   const auto count = PlanOf("select count(*) as db_count from db where title like '%abcd%'");
   EXPECT_EQ(count.sql,
-            "select count(*) as db_count from db where (title like '%abcd%') and id in "
-            "(select rowid from db_title_trigram where db_title_trigram match ?)");
+            "select count(*) as db_count from db indexed by db_id_title where (title like "
+            "'%abcd%') and id in (select rowid from db_title_trigram where db_title_trigram "
+            "match ?)");
   ASSERT_EQ(count.params.size(), 1u);
   EXPECT_EQ(CStr(count.params[0]), "\"abc\" AND \"bcd\"");
   EXPECT_EQ(count.seek, nullptr);
