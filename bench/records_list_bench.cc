@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -223,7 +224,10 @@ std::vector<Case> Cases() {
       {"list_page_1_carried_total", 30, 4, {{"db_count", total}}, "", list_top, 0},
   };
   const int last = (n + 19) / 20;
+  std::vector<int> pages;
   for (int page : {n / 40, std::min(32767, last), std::min(32768, last), last}) {
+    if (std::find(pages.begin(), pages.end(), page) != pages.end()) continue;
+    pages.push_back(page);
     cases.push_back({"list_page_" + std::to_string(page),
                      30,
                      4,
