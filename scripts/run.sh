@@ -31,14 +31,11 @@ cmake --build "$build_dir" -j "${BUILD_JOBS:-$(nproc)}"
 host="$build_dir/brisvane-host"
 
 if [ ! -e "$site/Setup.asp" ]; then
-  # Prints the first administrator's password once.
+  # After the build, so that the first administrator's name and password,
+  # shown this once, are not lost among its lines.
   "$host" init-site "$site"
 fi
 
-shown_host="$bind"
-case "$bind" in
-  *:*) shown_host="[$bind]" ;;
-  0.0.0.0) shown_host=127.0.0.1 ;;
-esac
-echo "login page: http://$shown_host:$port/admin/index.asp"
+# The host says where it listens (and the login page) once it listens, or
+# why it cannot.
 exec "$host" serve --site "$site" --bind "$bind" --port "$port"

@@ -27,7 +27,8 @@ function check(form) {
   </tr>
   <tr>
     <td class="label">描述：</td>
-    <td><textarea name="content" id="content" cols="41" rows="5"></textarea></td>
+    <td><textarea name="content" id="content" cols="41" rows="5">
+</textarea></td>
   </tr>
   <tr>
     <td class="label">网址：</td>

@@ -81,7 +81,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">报错标识：</td>
-    <td><textarea name="error_html" id="error_html" cols="50" rows="3"></textarea> *</td>
+    <td><textarea name="error_html" id="error_html" cols="50" rows="3">
+</textarea> *</td>
   </tr>
   <tr>
     <td></td>
@@ -92,7 +93,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">标题开始：</td>
-    <td><textarea name="title_start" id="title_start" cols="50" rows="3"></textarea> *</td>
+    <td><textarea name="title_start" id="title_start" cols="50" rows="3">
+</textarea> *</td>
   </tr>
   <tr>
     <td></td>
@@ -100,7 +102,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">标题结束：</td>
-    <td><textarea name="title_end" id="title_end" cols="50" rows="3"></textarea> *</td>
+    <td><textarea name="title_end" id="title_end" cols="50" rows="3">
+</textarea> *</td>
   </tr>
   <tr>
     <td></td>
@@ -108,7 +111,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">描述开始：</td>
-    <td><textarea name="content_start" id="content_start" cols="50" rows="3"></textarea></td>
+    <td><textarea name="content_start" id="content_start" cols="50" rows="3">
+</textarea></td>
   </tr>
   <tr>
     <td></td>
@@ -116,7 +120,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">描述结束：</td>
-    <td><textarea name="content_end" id="content_end" cols="50" rows="3"></textarea></td>
+    <td><textarea name="content_end" id="content_end" cols="50" rows="3">
+</textarea></td>
   </tr>
   <tr>
     <td></td>

@@ -110,7 +110,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">报错标识：</td>
-    <td><textarea name="error_html" id="error_html" cols="50" rows="3"></textarea> *</td>
+    <td><textarea name="error_html" id="error_html" cols="50" rows="3">
+</textarea> *</td>
   </tr>
   <tr>
     <td></td>
@@ -121,7 +122,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">循环标识：</td>
-    <td><textarea name="cyc_border" id="cyc_border" cols="50" rows="3"></textarea> *</td>
+    <td><textarea name="cyc_border" id="cyc_border" cols="50" rows="3">
+</textarea> *</td>
   </tr>
   <tr>
     <td></td>
@@ -136,7 +138,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">图片开始：</td>
-    <td><textarea name="image_start" id="image_start" cols="50" rows="3"></textarea></td>
+    <td><textarea name="image_start" id="image_start" cols="50" rows="3">
+</textarea></td>
   </tr>
   <tr>
     <td></td>
@@ -147,7 +150,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">图片结束：</td>
-    <td><textarea name="image_end" id="image_end" cols="50" rows="3"></textarea></td>
+    <td><textarea name="image_end" id="image_end" cols="50" rows="3">
+</textarea></td>
   </tr>
   <tr>
     <td></td>
@@ -158,7 +162,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">网址开始：</td>
-    <td><textarea name="url_start" id="url_start" cols="50" rows="3"></textarea> *</td>
+    <td><textarea name="url_start" id="url_start" cols="50" rows="3">
+</textarea> *</td>
   </tr>
   <tr>
     <td></td>
@@ -169,7 +174,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">网址结束：</td>
-    <td><textarea name="url_end" id="url_end" cols="50" rows="3"></textarea> *</td>
+    <td><textarea name="url_end" id="url_end" cols="50" rows="3">
+</textarea> *</td>
   </tr>
   <tr>
     <td></td>
@@ -180,7 +186,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">网址过滤：</td>
-    <td><textarea name="url_filtration" id="url_filtration" cols="50" rows="3"></textarea></td>
+    <td><textarea name="url_filtration" id="url_filtration" cols="50" rows="3">
+</textarea></td>
   </tr>
   <tr>
     <td></td>
@@ -203,7 +210,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">标题开始：</td>
-    <td><textarea name="title_start" id="title_start" cols="50" rows="3"></textarea> *</td>
+    <td><textarea name="title_start" id="title_start" cols="50" rows="3">
+</textarea> *</td>
   </tr>
   <tr>
     <td></td>
@@ -214,7 +222,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">标题结束：</td>
-    <td><textarea name="title_end" id="title_end" cols="50" rows="3"></textarea> *</td>
+    <td><textarea name="title_end" id="title_end" cols="50" rows="3">
+</textarea> *</td>
   </tr>
   <tr>
     <td></td>
@@ -225,7 +234,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">标题过滤：</td>
-    <td><textarea name="title_filtration" id="title_filtration" cols="50" rows="3"></textarea></td>
+    <td><textarea name="title_filtration" id="title_filtration" cols="50" rows="3">
+</textarea></td>
   </tr>
   <tr>
     <td></td>
@@ -236,7 +246,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">描述开始：</td>
-    <td><textarea name="content_start" id="content_start" cols="50" rows="3"></textarea></td>
+    <td><textarea name="content_start" id="content_start" cols="50" rows="3">
+</textarea></td>
   </tr>
   <tr>
     <td></td>
@@ -247,7 +258,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">描述结束：</td>
-    <td><textarea name="content_end" id="content_end" cols="50" rows="3"></textarea></td>
+    <td><textarea name="content_end" id="content_end" cols="50" rows="3">
+</textarea></td>
   </tr>
   <tr>
     <td></td>
@@ -258,7 +270,8 @@ function check() {
   </tr>
   <tr>
     <td width="65">描述过滤：</td>
-    <td><textarea name="content_filtration" id="content_filtration" cols="50" rows="3"></textarea></td>
+    <td><textarea name="content_filtration" id="content_filtration" cols="50" rows="3">
+</textarea></td>
   </tr>
   <tr>
     <td></td>

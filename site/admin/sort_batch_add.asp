@@ -23,7 +23,8 @@ function check_batch(form) {
   </tr>
   <tr>
     <td class="label">分类名称：</td>
-    <td><textarea name="sort_list" rows="12" cols="40"></textarea>
+    <td><textarea name="sort_list" rows="12" cols="40">
+</textarea>
       <input type="hidden" name="sort_id" value="<% Page.InitFunction5 %>"></td>
   </tr>
 <% Page.InitFunction6 %>

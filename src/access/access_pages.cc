@@ -2,22 +2,23 @@
 
 #include "admin/inc/code.h"
 #include "admin/inc/md5.h"
+#include "runtime/class_rows.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::access {
 
-namespace {
-constexpr int kDigestClasses[] = {2, 13, 18};  // md5.asp, admin_ok.asp, login.asp
-}  // namespace
-
-void AttachAccessPages(ClassTable& table) {
-  code_image::AttachCodePage(table);
-  for (int number : kDigestClasses) md5::AttachMd5Procedures(table, number);
-  AttachLoginPage(table);
-  AttachLogoutPage(table);
-  AttachSessionBlocks(table);
-  AttachAccountPage(table);
+void AddAccessPages(ClassTable& table) {
+  code_image::AddCodePage(table);
+  md5::AddDigestPage(table);
+  AddLoginPage(table);
+  AddLogoutPage(table);
+  AddSessionPages(table);
+  AddAccountPage(table);
+  // login_verify.asp: the session check of every page, put by the host page.
+  table.push_back(rows::Using({kAdminSession}, rows::Row(64, "login_verify.asp", rows::Args::kNone,
+                                                         "Admin_Session", {rows::Guard()})));
 }
 
-std::string AdministratorKey(Page& page) { return CStr(ValueOf(page.Prop("Admin_Session"))); }
+std::string AdministratorKey(Page& page) { return CStr(ValueOf(page.Prop(kAdminSession))); }
 
 }  // namespace brisvane::access

@@ -1,6 +1,6 @@
 // The administrator access pages: the verification image, the digest
 // family, login, logout, the session check, the desktop and the account
-// pages, attached to their rows of the class table.
+// pages, each declaring its row of the class table.
 #ifndef BRISVANE_ACCESS_ACCESS_PAGES_H_
 #define BRISVANE_ACCESS_ACCESS_PAGES_H_
 
@@ -9,13 +9,14 @@
 
 namespace brisvane::access {
 
-void AttachAccessPages(ClassTable& table);
+// The rows of all of them.
+void AddAccessPages(ClassTable& table);
 
-// The parts, for the table above and for tests that build rows of their own.
-void AttachSessionBlocks(ClassTable& table);  // desktop.asp, admin.asp
-void AttachLogoutPage(ClassTable& table);     // login_out.asp
-void AttachLoginPage(ClassTable& table);      // login.asp
-void AttachAccountPage(ClassTable& table);    // admin_ok.asp
+// The parts.
+void AddSessionPages(ClassTable& table);  // desktop.asp, admin.asp
+void AddLogoutPage(ClassTable& table);    // login_out.asp
+void AddLoginPage(ClassTable& table);     // login.asp
+void AddAccountPage(ClassTable& table);   // admin_ok.asp
 
 // The administrator value's session key: the text of the page's
 // Admin_Session setting.

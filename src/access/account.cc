@@ -1,37 +1,47 @@
 // admin_ok.asp: stores the posted name and the digest of the posted password
 // in the logged-in administrator's record.
 #include "access/access_pages.h"
+#include "access/access_properties.h"
+#include "admin/inc/md5.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/cleaning.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::access {
 namespace {
 
-constexpr int kAccountClass = 13;
-
-void ChangeAccount(Page& page, const BlockSpec&, std::span<Variant>) {
-  page.Prop("password") = CleanedFormValue(page, "password");
+void ChangeAccount(Page& page) {
+  page.Prop(kPassword) = CleanedFormValue(page, kPassword);
   const Variant administrator = global::HostSession().Get(AdministratorKey(page));
-  OpenRecordset(page, "rs", "select * from admin where username=?", kKeysetCursor, kOptimisticLock,
+  OpenRecordset(page, kRs, "select * from admin where username=?", kKeysetCursor, kOptimisticLock,
                 {administrator});
   if (NoRecord(page)) {
-    CloseAndDrop(page, "rs");
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kRs);
+    CloseAndDrop(page, kConn);
     global::HostResponse().Write(kRecordMissingAlert);
     EndResponse();
   }
-  RecordsetOf(page).SetValue("username", CleanedFormValue(page, "username"));
-  RecordsetOf(page).SetValue("password", page.Call("MD5", page.Prop("password")));
+  RecordsetOf(page).SetValue("username", CleanedFormValue(page, kUsername));
+  RecordsetOf(page).SetValue("password", page.Call("MD5", page.Prop(kPassword)));
   RecordsetOf(page).Update();
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
   global::HostResponse().Write(AlertAndGo(kChangedMessage, "admin.asp"));
 }
 
 }  // namespace
 
-void AttachAccountPage(ClassTable& table) { AttachBlock(table, kAccountClass, 4, ChangeAccount); }
+void AddAccountPage(ClassTable& table) {
+  table.push_back(rows::Using(
+      {kAdminSession, kConn, kRs, kPassword},
+      rows::Row(13, "admin_ok.asp", rows::Args::kSettings,
+                "conn connstr m_lOnBits m_l2Power rs password",
+                {rows::Prologue(), rows::Connect(), rows::Empty(), rows::Own(ChangeAccount)},
+                rows::Join({md5::PublicProcedure(), rows::Filtration(Cleaning::kAccount)},
+                           md5::PrivateProcedures()))));
+}
 
 }  // namespace brisvane::access

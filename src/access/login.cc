@@ -1,36 +1,30 @@
 // login.asp: checks the login form against table admin, opens the
 // administrator's session and records the login.
 #include "access/access_pages.h"
+#include "access/access_properties.h"
+#include "admin/inc/md5.h"
+#include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/date_time.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::access {
 namespace {
 
-constexpr int kLoginClass = 18;
-
-constexpr std::string_view kEmptyNameAlert =
-    "<Script>window.alert('管理帐号不能空！');history.go(-1);</Script>";
-constexpr std::string_view kEmptyPasswordAlert =
-    "<Script>window.alert('管理密码不能空！');history.go(-1);</Script>";
-constexpr std::string_view kWrongNameAlert =
-    "<Script>window.alert('管理帐号错误！');javascript:history.back(1);</Script>";
-constexpr std::string_view kWrongPasswordAlert =
-    "<Script>window.alert('管理密码错误！');javascript:history.back(1);</Script>";
-constexpr std::string_view kThrottledAlert =
-    "<Script>window.alert('登录失败次数过多，请稍后再试！');history.go(-1);</Script>";
+// The refusals of a wrong name or password go back by the older move.
+constexpr std::string_view kBackOneMove = "javascript:history.back(1);";
 
 std::string WrongCodeAlert(std::string_view typed) {
-  return "<Script>window.alert('验证码错误！" + ScriptStringEscape(typed) +
-         "');history.go(-1);</Script>";
+  return AlertAndBack("验证码错误！" + ScriptStringEscape(typed));
 }
 
 // Closes what is open, writes the refusal and ends the response.
 [[noreturn]] void Refuse(Page& page, std::string_view answer) {
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
   global::HostResponse().Write(answer);
   EndResponse();
 }
@@ -45,18 +39,18 @@ std::string CleanedField(Page& page, std::string_view name) {
 }
 
 bool PasswordMatches(Page& page) {
-  const Variant digest = page.Call("MD5", page.Prop("password"));
+  const Variant digest = page.Call("MD5", page.Prop(kPassword));
   const Variant stored = RecordsetOf(page).Value("password");
   return stored.IsString() && !stored.AsString().empty() && digest.IsString() &&
          stored.AsString() == digest.AsString();
 }
 
 void CheckLoginForm(Page& page) {
-  const std::string username = CleanedField(page, "username");
-  const std::string password = CleanedField(page, "password");
-  const std::string verifyid = CleanedField(page, "verifyid");
-  if (username.empty()) Refuse(page, kEmptyNameAlert);
-  if (password.empty()) Refuse(page, kEmptyPasswordAlert);
+  const std::string username = CleanedField(page, kUsername);
+  const std::string password = CleanedField(page, kPassword);
+  const std::string verifyid = CleanedField(page, kVerifyId);
+  if (username.empty()) Refuse(page, AlertAndBack("管理帐号不能空！"));
+  if (password.empty()) Refuse(page, AlertAndBack("管理密码不能空！"));
   const Variant expected = global::HostSession().Get("verifyid");
   const std::string expected_text = expected.IsNull() ? std::string() : CStr(expected);
   if (verifyid != expected_text || !IsNumericText(verifyid)) {
@@ -71,15 +65,15 @@ void OpenSession(Page& page) {
   // A session id that someone else may have known before the login must
   // not carry the administrator's rights.
   session.RenewId();
-  page.Prop("id") = RecordsetOf(page).Value("id");
+  page.Prop(kId) = RecordsetOf(page).Value("id");
   session.Set(AdministratorKey(page), RecordsetOf(page).Value("username"));
   session.Set("login_ip", RecordsetOf(page).Value("login_ip"));
   session.Set("login_time", RecordsetOf(page).Value("login_time"));
-  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, kRs);
 }
 
 void RecordLogin(Page& page) {
-  const std::string id = CStr(page.Prop("id"));
+  const std::string id = CStr(page.Prop(kId));
   const std::string address = global::HostRequest().ServerVariables("REMOTE_ADDR");
   ExecuteStatement(page, "update admin set login_ip=? where id=" + id, {Variant(address)});
   // The time goes as a date value, so no locale can read it as another date.
@@ -95,8 +89,9 @@ class LoginAttempt {
       : page_(page),
         throttle_(global::HostServer().Throttle()),
         address_(global::HostRequest().ServerVariables("REMOTE_ADDR")),
-        name_(CStr(page.Prop("username"))) {
-    if (throttle_ && throttle_->Refuses(address_, name_)) Refuse(page_, kThrottledAlert);
+        name_(CStr(page.Prop(kUsername))) {
+    if (throttle_ && throttle_->Refuses(address_, name_))
+      Refuse(page_, AlertAndBack("登录失败次数过多，请稍后再试！"));
   }
   [[noreturn]] void Fail(std::string_view answer) {
     if (throttle_) throttle_->CountFailure(address_, name_);
@@ -113,25 +108,33 @@ class LoginAttempt {
   std::string name_;
 };
 
-void LoginBlock(Page& page, const BlockSpec&, std::span<Variant>) {
+void LoginBlock(Page& page) {
   CheckLoginForm(page);
   LoginAttempt attempt(page);
   // The cleaning removed every apostrophe, so the name cannot leave its
   // quotes; the engine compares it without regard to letter case.
-  OpenRecordset(page, "rs",
-                "select * from admin where username='" + CStr(page.Prop("username")) + "'",
+  OpenRecordset(page, kRs,
+                "select * from admin where username='" + CStr(page.Prop(kUsername)) + "'",
                 kKeysetCursor, kReadOnlyLock);
-  if (NoRecord(page)) attempt.Fail(kWrongNameAlert);
-  if (!PasswordMatches(page)) attempt.Fail(kWrongPasswordAlert);
+  if (NoRecord(page)) attempt.Fail(AlertScript("管理帐号错误！", kBackOneMove));
+  if (!PasswordMatches(page)) attempt.Fail(AlertScript("管理密码错误！", kBackOneMove));
   attempt.Succeed();
   OpenSession(page);
   RecordLogin(page);
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   global::HostResponse().Write("<Script>location.replace('main.asp');</Script>");
 }
 
 }  // namespace
 
-void AttachLoginPage(ClassTable& table) { AttachBlock(table, kLoginClass, 3, LoginBlock); }
+void AddLoginPage(ClassTable& table) {
+  table.push_back(rows::Using(
+      {kAdminSession, kConn, kRs, kUsername, kPassword, kVerifyId, kId},
+      rows::Row(18, "login.asp", rows::Args::kSettings,
+                "conn connstr m_lOnBits m_l2Power rs username password verifyid id",
+                {rows::CopyAndConnect(), rows::Empty(), rows::Own(LoginBlock)},
+                rows::Join({md5::PublicProcedure(), rows::Filtration(Cleaning::kAccount)},
+                           md5::PrivateProcedures()))));
+}
 
 }  // namespace brisvane::access

@@ -1,15 +1,15 @@
 // login_out.asp: clears the administrator's session values and returns to
 // the login form.
 #include "access/access_pages.h"
+#include "runtime/class_rows.h"
 #include "runtime/frame_blocks.h"
 #include "runtime/global.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::access {
 namespace {
 
-constexpr int kLogoutClass = 59;
-
-void Logout(Page& page, const BlockSpec&, std::span<Variant> args) {
+void Logout(Page& page, std::span<Variant> args) {
   CopyParameters(page, SettingsOf(args));
   Session& session = global::HostSession();
   // The session itself stays, and with it "verifyid".
@@ -22,6 +22,9 @@ void Logout(Page& page, const BlockSpec&, std::span<Variant> args) {
 
 }  // namespace
 
-void AttachLogoutPage(ClassTable& table) { AttachBlock(table, kLogoutClass, 1, Logout); }
+void AddLogoutPage(ClassTable& table) {
+  table.push_back(rows::Using({kAdminSession}, rows::Row(59, "login_out.asp", rows::Args::kSettings,
+                                                         "", {rows::OwnWithArguments(Logout)})));
+}
 
 }  // namespace brisvane::access

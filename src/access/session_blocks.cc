@@ -1,34 +1,38 @@
-// The WriteSessionBlock family of desktop.asp and admin.asp: each block
-// writes one session value, HTML-encoded, and nothing else.
+// desktop.asp and admin.asp: each of their own blocks writes one session
+// value, HTML-encoded, and nothing else.
 #include "access/access_pages.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::access {
 namespace {
 
-constexpr int kDesktopClass = 12;
-constexpr int kAccountFormClass = 40;
-
 // As the response object writes a value: Null writes nothing, a date its
 // general text form.
-void WriteSessionValue(const Variant& value) {
+void WriteSessionValue(Page&, std::string_view key) {
+  const Variant value = global::HostSession().Get(key);
   const std::string text = value.IsNull() ? std::string() : CStr(ValueOf(value));
   global::HostResponse().Write(HtmlEncode(text));
 }
 
-// spec.param names the session value; none means the administrator value,
-// whose name is the page's Admin_Session setting.
-void WriteSessionBlock(Page& page, const BlockSpec& spec, std::span<Variant>) {
-  const std::string key = spec.param.empty() ? AdministratorKey(page) : std::string(spec.param);
-  WriteSessionValue(global::HostSession().Get(key));
-}
+// The administrator value, whose name is the page's Admin_Session setting.
+void WriteAdministrator(Page& page) { WriteSessionValue(page, AdministratorKey(page)); }
 
 }  // namespace
 
-void AttachSessionBlocks(ClassTable& table) {
-  for (int block : {3, 4, 5}) AttachBlock(table, kDesktopClass, block, WriteSessionBlock);
-  AttachBlock(table, kAccountFormClass, 3, WriteSessionBlock);
+void AddSessionPages(ClassTable& table) {
+  using rows::Own;
+  constexpr std::string_view kLoginIp = "login_ip", kLoginTime = "login_time";
+  table.push_back(rows::Using(
+      {kAdminSession},
+      rows::Row(12, "desktop.asp", rows::Args::kSettings, "",
+                {rows::Prologue(), rows::Empty(), Own(WriteAdministrator),
+                 Own(WriteSessionValue, kLoginIp), Own(WriteSessionValue, kLoginTime)})));
+  table.push_back(rows::Using(
+      {kAdminSession}, rows::Row(40, "admin.asp", rows::Args::kSettings, "",
+                                 {rows::Prologue(), rows::Empty(), Own(WriteAdministrator)})));
 }
 
 }  // namespace brisvane::access

@@ -8,19 +8,25 @@
 #include "gathering/rule_pages.h"
 #include "gathering/run_pages.h"
 #include "platform/platform_objects.h"
+#include "runtime/class_rows.h"
+#include "runtime/frame_blocks.h"
 #include "runtime/object_factory.h"
 
 namespace brisvane {
 
 const ClassTable& ComponentClasses() {
   static const ClassTable table = [] {
-    ClassTable t = BuildFrameClassTable();
-    // Each subsystem attaches its pages' own blocks and procedures here.
-    access::AttachAccessPages(t);
-    categories::AttachCategoryPages(t);
-    gathering::rules::AttachGatheringRulePages(t);
-    gathering::AttachGatheringRunPages(t);
-    catalogue::AttachCatalogueRecordPages(t);
+    // Each subsystem adds the rows its pages declare.
+    ClassTable t;
+    AddConnectionPages(t);
+    access::AddAccessPages(t);
+    categories::AddCategoryPages(t);
+    gathering::rules::AddGatheringRulePages(t);
+    gathering::AddGatheringRunPages(t);
+    catalogue::AddCatalogueRecordPages(t);
+    // Class65 has no page and no members: creating it only binds.
+    t.push_back(rows::Row(65, "", rows::Args::kNone, "", {}));
+    SealClassTable(t);
     return t;
   }();
   return table;

@@ -1,6 +1,6 @@
-// The component as a whole: the table of its page classes with every
-// subsystem's code attached, and the program identifiers of the page
-// classes and platform objects.
+// The component as a whole: the table of its page classes assembled from
+// the rows each subsystem's pages declare, and the program identifiers of
+// the page classes and platform objects.
 #ifndef BRISVANE_COMPONENT_COMPONENT_H_
 #define BRISVANE_COMPONENT_COMPONENT_H_
 

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "gathering/gathering_properties.h"
 #include "gathering/rule_form_rows.h"
 #include "gathering/rule_records.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::gathering::rules {
 namespace {
@@ -64,8 +67,10 @@ std::string ControlHtml(Page& page, const RuleKind& kind, const FormRow& row) {
   }
   const std::string shown = ShownValue(page, kind, row.column);
   if (row.control == Control::kTextArea) {
+    // The parser drops one line feed right after the opening tag: this one,
+    // so that a value starting with a line break keeps it.
     return "<textarea" + Attribute("name", row.column) + Attribute("id", row.column) +
-           Attribute("cols", "50") + Attribute("rows", "3") + ">" + shown + "</textarea>";
+           Attribute("cols", "50") + Attribute("rows", "3") + ">\n" + shown + "</textarea>";
   }
   std::string input = "<input type=\"text\"" + Attribute("name", row.column) +
                       Attribute("id", row.column) + Attribute("value", shown);
@@ -123,7 +128,7 @@ void Form(PageWriter& out, Page& page, const RuleKind& kind, const FormText& for
       "    <td><input type=\"submit\" name=\"Submit\" value=\"确定\"> "
       "<input type=\"reset\" name=\"Reset\" value=\"重写\">"
       "<input type=\"hidden\" name=\"id\" id=\"id\" value=\"" +
-      HtmlEncode(FieldText(page.Prop("id"))) + "\"></td>");
+      HtmlEncode(FieldText(page.Prop(kId))) + "\"></td>");
   out.Line("  </tr>");
   out.Line("</table>");
   out.Line("</form>");
@@ -161,9 +166,9 @@ void WritePage(Page& page, const RuleKind& kind) {
 }  // namespace
 
 void WriteEditForm(Page& page, const RuleKind& kind) {
-  page.Prop("id") = Variant(global::HostRequest().QueryString().Item("id"));
-  if (!PassesIdTest(page.Prop("id"))) RefuseIllegalId();
-  OpenRules(page, "select * from " + std::string(kind.table) + " where id=" + CStr(page.Prop("id")),
+  page.Prop(kId) = Variant(global::HostRequest().QueryString().Item("id"));
+  if (!PassesIdTest(page.Prop(kId))) RefuseIllegalId();
+  OpenRules(page, "select * from " + std::string(kind.table) + " where id=" + CStr(page.Prop(kId)),
             ado::kLockReadOnly);
   if (NoRecord(page)) {
     CloseRecordsAndConnection(page);
@@ -172,6 +177,21 @@ void WriteEditForm(Page& page, const RuleKind& kind) {
   }
   WritePage(page, kind);
   CloseRecordsAndConnection(page);
+}
+
+void AddRuleEditFormPages(ClassTable& table) {
+  const auto undoubling = rows::Filtration(Cleaning::kQuoteUndoubling);
+  table.push_back(rows::Using(
+      {kConn, kRs, kId},
+      rows::Row(
+          32, "gather_list_web_edit.asp", rows::Args::kSettings, "conn connstr rs id",
+          {rows::Prologue(), rows::Connect(), rows::Own(WriteEditForm, std::cref(ListRules()))},
+          {undoubling})));
+  table.push_back(rows::Using(
+      {kConn, kRs, kId},
+      rows::Row(49, "gather_id_web_edit.asp", rows::Args::kSettings, "conn connstr rs id",
+                {rows::Prologue(), rows::Connect(), rows::Own(WriteEditForm, std::cref(IdRules()))},
+                {undoubling})));
 }
 
 }  // namespace brisvane::gathering::rules

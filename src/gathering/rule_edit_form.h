@@ -5,11 +5,15 @@
 #define BRISVANE_GATHERING_RULE_EDIT_FORM_H_
 
 #include "gathering/rule_kinds.h"
+#include "runtime/class_table.h"
 #include "runtime/page.h"
 
 namespace brisvane::gathering::rules {
 
 void WriteEditForm(Page& page, const RuleKind& kind);
+
+// The rows of the edit pages of both kinds.
+void AddRuleEditFormPages(ClassTable& table);
 
 }  // namespace brisvane::gathering::rules
 

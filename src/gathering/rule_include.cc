@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "gathering/gathering_properties.h"
 #include "gathering/rule_include_text.h"
 #include "gathering/rule_records.h"
 #include "platform/file_system.h"
+#include "runtime/class_rows.h"
 #include "runtime/error_log.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::gathering::rules {
 namespace {
@@ -23,14 +26,14 @@ std::mutex& IncludeLock(const RuleKind& kind) {
 }
 
 fso::FileSystemObject& FileSystem(Page& page) {
-  return *ObjectAs<fso::FileSystemObject>(page.Prop("fso"));
+  return *ObjectAs<fso::FileSystemObject>(page.Prop(kFso));
 }
 
 void ReadTemplate(Page& page, const RuleKind& kind) {
   const std::string path = global::HostServer().MapPath(kind.template_path);
-  page.Prop("qtemplate") = Variant(FileSystem(page).OpenTextFile(path, fso::kForReading));
-  auto stream = ObjectAs<fso::TextStream>(page.Prop("qtemplate"));
-  page.Prop("qsearch") = Variant(stream->ReadAll());
+  page.Prop(kQtemplate) = Variant(FileSystem(page).OpenTextFile(path, fso::kForReading));
+  auto stream = ObjectAs<fso::TextStream>(page.Prop(kQtemplate));
+  page.Prop(kQsearch) = Variant(stream->ReadAll());
   stream->Close();
 }
 
@@ -53,9 +56,9 @@ std::string CurrentBlock(Page& page, const RuleKind& kind, ado::Recordset& rs) {
 
 void WriteInclude(Page& page, const RuleKind& kind) {
   const std::string path = global::HostServer().MapPath(kind.include_file);
-  page.Prop("qhtml") = Variant(FileSystem(page).CreateTextFile(path, true));
-  auto stream = ObjectAs<fso::TextStream>(page.Prop("qhtml"));
-  stream->Write(CStr(page.Prop("qsearch")));
+  page.Prop(kQhtml) = Variant(FileSystem(page).CreateTextFile(path, true));
+  auto stream = ObjectAs<fso::TextStream>(page.Prop(kQhtml));
+  stream->Write(CStr(page.Prop(kQsearch)));
   stream->Close();
 }
 
@@ -63,8 +66,8 @@ void WriteInclude(Page& page, const RuleKind& kind) {
 
 void WriteRuleInclude(Page& page, const RuleKind& kind) {
   global::HostServer().SetScriptTimeout(kGeneratorScriptTimeout);
-  page.Prop("fso") = Variant(global::HostServer().CreateObject("scripting.filesystemobject"));
-  page.Prop("gather_web_list") = Variant("");
+  page.Prop(kFso) = Variant(global::HostServer().CreateObject("scripting.filesystemobject"));
+  page.Prop(kGatherWebList) = Variant("");
   ReadTemplate(page, kind);
   std::lock_guard<std::mutex> lock(IncludeLock(kind));
   ado::Recordset& rs =
@@ -76,16 +79,31 @@ void WriteRuleInclude(Page& page, const RuleKind& kind) {
     blocks += CurrentBlock(page, kind, rs);
     rs.MoveNext();
   }
-  page.Prop("gather_web_list") = Variant(std::move(blocks));
+  page.Prop(kGatherWebList) = Variant(std::move(blocks));
   CloseRecordsAndConnection(page);
   if (any_rule) {
-    page.Prop("qsearch") =
-        Variant(FillTemplate(CStr(page.Prop("qsearch")), CStr(page.Prop("gather_web_list"))));
+    page.Prop(kQsearch) =
+        Variant(FillTemplate(CStr(page.Prop(kQsearch)), CStr(page.Prop(kGatherWebList))));
     WriteInclude(page, kind);
   }
-  page.Prop("qtemplate") = Variant::Nothing();
-  page.Prop("qhtml") = Variant::Nothing();
-  page.Prop("fso") = Variant::Nothing();
+  page.Prop(kQtemplate) = Variant::Nothing();
+  page.Prop(kQhtml) = Variant::Nothing();
+  page.Prop(kFso) = Variant::Nothing();
+}
+
+void AddRuleIncludePages(ClassTable& table) {
+  constexpr std::string_view kProperties =
+      "conn connstr rs fso qtemplate qsearch gather_web_list qhtml";
+  table.push_back(
+      rows::Using({kConn, kRs, kFso, kQtemplate, kQsearch, kGatherWebList, kQhtml},
+                  rows::Row(36, "gather_list_web_update.asp", rows::Args::kSettings, kProperties,
+                            {rows::Prologue(), rows::Connect(),
+                             rows::Own(WriteRuleInclude, std::cref(ListRules()))})));
+  table.push_back(rows::Using(
+      {kConn, kRs, kFso, kQtemplate, kQsearch, kGatherWebList, kQhtml},
+      rows::Row(
+          41, "gather_id_web_update.asp", rows::Args::kSettings, kProperties,
+          {rows::Prologue(), rows::Connect(), rows::Own(WriteRuleInclude, std::cref(IdRules()))})));
 }
 
 }  // namespace brisvane::gathering::rules

@@ -6,6 +6,7 @@
 #define BRISVANE_GATHERING_RULE_INCLUDE_H_
 
 #include "gathering/rule_kinds.h"
+#include "runtime/class_table.h"
 #include "runtime/page.h"
 
 namespace brisvane::gathering::rules {
@@ -13,6 +14,9 @@ namespace brisvane::gathering::rules {
 inline constexpr int kGeneratorScriptTimeout = 9000;
 
 void WriteRuleInclude(Page& page, const RuleKind& kind);
+
+// The rows of the include generators of both kinds.
+void AddRuleIncludePages(ClassTable& table);
 
 }  // namespace brisvane::gathering::rules
 

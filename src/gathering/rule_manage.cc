@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "gathering/gathering_properties.h"
 #include "gathering/rule_records.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::gathering::rules {
 namespace {
@@ -35,10 +38,10 @@ std::string Link(std::string_view href, std::string_view id, std::string_view la
 }
 
 std::string RuleRow(Page& page, const RuleKind& kind) {
-  const std::string id = FieldText(page.Prop("id"));
+  const std::string id = FieldText(page.Prop(kId));
   std::string row = "            <tr>\r\n";
-  row += Cell(kCell, HtmlEncode(FieldText(page.Prop("web"))));
-  if (kind.has_range) row += Cell(kCentredCell, HtmlEncode(FieldText(page.Prop("range"))));
+  row += Cell(kCell, HtmlEncode(FieldText(page.Prop(kWeb))));
+  if (kind.has_range) row += Cell(kCentredCell, HtmlEncode(FieldText(page.Prop(kRange))));
   std::string test = "<span style=\"cursor:hand;\" onClick=\"window.open ('";
   test.append(kind.verify_page);
   test += ".asp?id=" + id + "','";
@@ -62,9 +65,9 @@ void WriteRuleRows(Page& page, const RuleKind& kind) {
       ado::kLockReadOnly);
   if (!NoRecord(page)) {
     // Bound once: each read of a page variable gives the current row's value.
-    page.Prop("id") = Variant(rs.FieldObject("id"));
-    page.Prop("web") = Variant(rs.FieldObject("web"));
-    if (kind.has_range) page.Prop("range") = Variant(rs.FieldObject("range"));
+    page.Prop(kId) = Variant(rs.FieldObject("id"));
+    page.Prop(kWeb) = Variant(rs.FieldObject("web"));
+    if (kind.has_range) page.Prop(kRange) = Variant(rs.FieldObject("range"));
     Response& response = global::HostResponse();
     while (!rs.Eof()) {
       response.Write(RuleRow(page, kind));
@@ -81,12 +84,35 @@ void DispatchRuleAction(Page& page) {
 void DeleteRule(Page& page, const RuleKind& kind) {
   const Variant id(global::HostRequest().QueryString().Item("id"));
   if (!PassesIdTest(id)) {
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kConn);
     RefuseIllegalId();
   }
   ExecuteStatement(page, "delete from " + std::string(kind.table) + " where id=" + CStr(id));
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   global::HostResponse().Write(AlertAndGo(kDeletedMessage, kind.manage_page));
+}
+
+void AddRuleManagePages(ClassTable& table) {
+  using rows::Own;
+  const auto list = std::cref(ListRules());
+  const auto id = std::cref(IdRules());
+  table.push_back(rows::Using(
+      {kConn, kRs, kId, kWeb},
+      rows::Row(35, "gather_list_web_manage.asp", rows::Args::kSettings, "conn connstr rs id web",
+                {rows::Prologue(), rows::Connect(), rows::Empty(), Own(WriteRuleRows, list)})));
+  table.push_back(rows::Using(
+      {kConn, kRs, kId, kWeb, kRange},
+      rows::Row(38, "gather_id_web_manage.asp", rows::Args::kSettings,
+                "conn connstr rs id web range",
+                {rows::Prologue(), rows::Connect(), rows::Empty(), Own(WriteRuleRows, id)})));
+  table.push_back(rows::Using(
+      {kConn}, rows::Row(34, "gather_list_web_ok.asp", rows::Args::kSettings, "conn connstr",
+                         {rows::Prologue(), rows::Connect(), Own(DispatchRuleAction)},
+                         {rows::Proc("delete", DeleteRule, list)})));
+  table.push_back(rows::Using(
+      {kConn}, rows::Row(42, "gather_id_web_ok.asp", rows::Args::kSettings, "conn connstr",
+                         {rows::Prologue(), rows::Connect(), Own(DispatchRuleAction)},
+                         {rows::Proc("delete", DeleteRule, id)})));
 }
 
 }  // namespace brisvane::gathering::rules

@@ -3,6 +3,7 @@
 #define BRISVANE_GATHERING_RULE_MANAGE_H_
 
 #include "gathering/rule_kinds.h"
+#include "runtime/class_table.h"
 #include "runtime/page.h"
 
 namespace brisvane::gathering::rules {
@@ -15,6 +16,9 @@ void DispatchRuleAction(Page& page);
 // `delete`: removes the rule of the query's id. The include file keeps the
 // rule until the next save of that kind rewrites it.
 void DeleteRule(Page& page, const RuleKind& kind);
+
+// The rows of the lists and the delete pages of both kinds.
+void AddRuleManagePages(ClassTable& table);
 
 }  // namespace brisvane::gathering::rules
 

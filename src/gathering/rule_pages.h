@@ -1,5 +1,5 @@
 // The gathering rule pages: lists, add, edit and delete of both rule kinds,
-// the edit forms and the include generators.
+// the edit forms and the include generators: the rows of all of them.
 #ifndef BRISVANE_GATHERING_RULE_PAGES_H_
 #define BRISVANE_GATHERING_RULE_PAGES_H_
 
@@ -7,7 +7,7 @@
 
 namespace brisvane::gathering::rules {
 
-void AttachGatheringRulePages(ClassTable& table);
+void AddGatheringRulePages(ClassTable& table);
 
 }  // namespace brisvane::gathering::rules
 

@@ -1,16 +1,17 @@
 #include "gathering/rule_records.h"
 
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::gathering::rules {
 
 ado::Recordset& OpenRules(Page& page, std::string_view sql, int lock) {
-  return OpenRecordset(page, "rs", sql, kKeysetCursor, lock);
+  return OpenRecordset(page, kRs, sql, kKeysetCursor, lock);
 }
 
 void CloseRecordsAndConnection(Page& page) {
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
 }
 
 std::string Posted(std::string_view name) { return global::HostRequest().Form().Item(name); }

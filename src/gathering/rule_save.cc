@@ -6,10 +6,13 @@
 
 #include <string>
 
+#include "gathering/gathering_properties.h"
 #include "gathering/rule_include_text.h"
 #include "gathering/rule_records.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::gathering::rules {
 namespace {
@@ -51,7 +54,7 @@ void StoreFields(Page& page, const RuleKind& kind, ado::Recordset& rs) {
 void RefuseUnwritableText(Page& page, const RuleKind& kind) {
   for (const RuleField& field : kind.fields) {
     if (FitsAnsiCodePage(Posted(field.column))) continue;
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kConn);
     global::HostResponse().Write(kUnwritableRuleAlert);
     EndResponse();
   }
@@ -78,15 +81,15 @@ void InsertRule(Page& page, const RuleKind& kind) {
 }
 
 void UpdateRule(Page& page, const RuleKind& kind) {
-  page.Prop("id") = Variant(Posted("id"));
-  if (!PassesIdTest(page.Prop("id"))) {
-    CloseAndDrop(page, "conn");
+  page.Prop(kId) = Variant(Posted("id"));
+  if (!PassesIdTest(page.Prop(kId))) {
+    CloseAndDrop(page, kConn);
     RefuseIllegalId();
   }
   RefuseUnwritableText(page, kind);
   FillOptionalVariables(page, kind);
   ado::Recordset& rs = OpenRules(
-      page, "select * from " + std::string(kind.table) + " where id=" + CStr(page.Prop("id")),
+      page, "select * from " + std::string(kind.table) + " where id=" + CStr(page.Prop(kId)),
       ado::kLockOptimistic);
   if (NoRecord(page)) {
     CloseRecordsAndConnection(page);
@@ -97,6 +100,40 @@ void UpdateRule(Page& page, const RuleKind& kind) {
   rs.Update();
   CloseRecordsAndConnection(page);
   AnswerSaved(kind, AlertAndBack(kChangedMessage));
+}
+
+void AddRuleSavePages(ClassTable& table) {
+  using rows::Own;
+  const auto list = std::cref(ListRules());
+  const auto id = std::cref(IdRules());
+  const auto quote_doubling = rows::Filtration(Cleaning::kQuoteDoubling);
+  // The add forms are frame blocks only.
+  table.push_back(rows::Row(25, "gather_list_web_add.asp", rows::Args::kSettings, "",
+                            {rows::Prologue(), rows::Empty()}));
+  table.push_back(rows::Row(48, "gather_id_web_add.asp", rows::Args::kSettings, "",
+                            {rows::Prologue(), rows::Empty()}));
+  table.push_back(rows::Using(
+      {kConn, kRs},
+      rows::Row(31, "gather_list_web_add_ok.asp", rows::Args::kSettings,
+                "conn connstr rs Image_Start Image_End Url_Filtration V_Url "
+                "Title_Filtration Content_Start Content_End Content_Filtration",
+                {rows::Prologue(), rows::Connect(), Own(InsertRule, list)}, {quote_doubling})));
+  table.push_back(rows::Using(
+      {kConn, kRs},
+      rows::Row(47, "gather_id_web_add_ok.asp", rows::Args::kSettings,
+                "conn connstr rs Content_Start Content_End",
+                {rows::Prologue(), rows::Connect(), Own(InsertRule, id)}, {quote_doubling})));
+  table.push_back(rows::Using(
+      {kConn, kRs, kId},
+      rows::Row(33, "gather_list_web_edit_ok.asp", rows::Args::kSettings,
+                "conn connstr rs id Image_Start Image_End Url_Filtration V_Url "
+                "Title_Filtration Content_Start Content_End Content_Filtration",
+                {rows::Prologue(), rows::Connect(), Own(UpdateRule, list)}, {quote_doubling})));
+  table.push_back(rows::Using(
+      {kConn, kRs, kId},
+      rows::Row(50, "gather_id_web_edit_ok.asp", rows::Args::kSettings,
+                "conn connstr rs id Content_Start Content_End",
+                {rows::Prologue(), rows::Connect(), Own(UpdateRule, id)}, {quote_doubling})));
 }
 
 }  // namespace brisvane::gathering::rules

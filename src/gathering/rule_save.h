@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "gathering/rule_kinds.h"
+#include "runtime/class_table.h"
 #include "runtime/page.h"
 
 namespace brisvane::gathering::rules {
@@ -16,6 +17,9 @@ inline constexpr std::string_view kUnwritableRuleAlert =
 
 void InsertRule(Page& page, const RuleKind& kind);
 void UpdateRule(Page& page, const RuleKind& kind);
+
+// The rows of the add forms and the insert and update pages of both kinds.
+void AddRuleSavePages(ClassTable& table);
 
 }  // namespace brisvane::gathering::rules
 

@@ -1,5 +1,6 @@
 #include "gathering/run_common.h"
 
+#include "runtime/answers.h"
 #include "runtime/encoding.h"
 #include "runtime/error_log.h"
 #include "runtime/global.h"
@@ -50,6 +51,13 @@ std::string AddressValue(std::string_view value) {
 void WriteProgress(const std::string& current, WideWhole waiting) {
   Write("正在采集第 " + HtmlEncode(current) + " 页<br>");
   Write("还乘余 " + WholeText(waiting) + " 页等待处理...");
+}
+
+std::string GatherCompleteAlert(std::string_view start_page, std::string_view rule_id) {
+  std::string target(start_page);
+  target += "?ID=";
+  target.append(rule_id);
+  return AlertAndGo(kGatherCompleteMessage, target);
 }
 
 }  // namespace brisvane::gathering

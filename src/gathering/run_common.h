@@ -18,10 +18,15 @@ namespace brisvane::gathering {
 // The test keyword, used when a run or test is asked without one.
 inline constexpr std::string_view kTestKeyword = "蓝橙舟";
 inline constexpr std::string_view kNoDataText = "找不到相关数据";
+inline constexpr std::string_view kGatherCompleteMessage = "采集完成！";
 // A run page waits this long before it asks for its next page or id.
 inline constexpr std::string_view kChainDelayMs = "1000";
 
 // The query-string value; `fallback` when it is empty.
+// The end of a gathering run: back to the run's start page for the rule,
+// "gather_list_db.asp" or "gather_id_db.asp".
+std::string GatherCompleteAlert(std::string_view start_page, std::string_view rule_id);
+
 std::string QueryText(std::string_view name, std::string_view fallback = {});
 void Write(std::string_view text);
 

@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "gathering/gathering_properties.h"
 #include "gathering/run_procedures.h"
 #include "runtime/global.h"
 #include "runtime/object.h"
+#include "runtime/script_error.h"
 
 namespace brisvane::gathering {
 namespace {
@@ -19,11 +21,15 @@ constexpr int32_t kCompleted = 4;
 constexpr int32_t kStatusOk = 200;
 
 // Runs one step of the fetch; a failure is skipped and reported as false.
+// The end-of-response signal is no failure: it ends the page.
 template <class F>
 bool Step(F&& step) {
   try {
     step();
     return true;
+  } catch (const ScriptError& e) {
+    if (e.IsEndResponse()) throw;
+    return false;
   } catch (const std::exception&) {
     return false;
   }
@@ -69,7 +75,7 @@ void GetHTTPPage(Page& page, std::span<Variant> args, Variant& result) {
   Step([&] { ok = CompareNumber(request->GetProperty("Status"), Variant(kStatusOk)) == 0; });
   if (!ok) return;
   Step([&] {
-    std::vector<Variant> decode_args = {request->GetProperty("ResponseBody"), page.Prop("Charset")};
+    std::vector<Variant> decode_args = {request->GetProperty("ResponseBody"), page.Prop(kCharset)};
     result = page.Call("BytesToBstr", decode_args);
   });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gathering/gathering_properties.h"
 #include "gathering/run_common.h"
 #include "gathering/run_numbers.h"
 #include "gathering/run_page_text.h"
@@ -12,13 +13,15 @@ namespace {
 
 enum class FieldKind { kImage, kUrl, kTitle, kContent };
 
-struct FieldSpec {
+// One field of a list item: how it is cleaned, the rule values that cut it
+// and the page variables that hold what was cut.
+struct ItemField {
   FieldKind kind;
   std::string_view start_marker, end_marker, filter;  // rule values
   std::string_view start_pos, end_pos, text;          // page variables
 };
 
-constexpr FieldSpec kFields[] = {
+constexpr ItemField kFields[] = {
     {FieldKind::kImage, "Image_Start", "Image_End", "", "ImageStart", "ImageEnd", "ImageText"},
     {FieldKind::kUrl, "Url_Start", "Url_End", "Url_Filtration", "UrlStart", "UrlEnd", "UrlText"},
     {FieldKind::kTitle, "Title_Start", "Title_End", "Title_Filtration", "TitleStart", "TitleEnd",
@@ -38,13 +41,13 @@ std::string CallDefinedFiltration(Page& page, std::string text, std::string list
 }
 
 // The cleaning a field's cut text gets after its start marker was removed.
-std::string CleanField(Page& page, const FieldSpec& f, std::string cut, const Variant& sn) {
+std::string CleanField(Page& page, const ItemField& f, std::string cut, const Variant& sn) {
   if (f.kind == FieldKind::kImage) return cut;
   const std::string filter = Numbered(PropText(page, f.filter), sn);
   if (!filter.empty()) cut = CallDefinedFiltration(page, std::move(cut), filter);
   cut = CallFiltration(page, std::move(cut));
   if (f.kind == FieldKind::kUrl) {
-    const std::string prefix = PropText(page, "V_Url");
+    const std::string prefix = PropText(page, kVUrl);
     if (!prefix.empty()) cut = prefix + cut;
   }
   return cut;
@@ -53,7 +56,7 @@ std::string CleanField(Page& page, const FieldSpec& f, std::string cut, const Va
 // Cuts one field from `*location` on. When its start marker is found, its
 // text and positions are set and `*location` moves to the field's place
 // (the description's end marker, the others' start marker).
-void CutField(Page& page, const PageText& html, const FieldSpec& f, const Variant& sn,
+void CutField(Page& page, const PageText& html, const ItemField& f, const Variant& sn,
               size_t* location) {
   const std::string start_marker = Numbered(PropText(page, f.start_marker), sn);
   const size_t start = html.Find(start_marker, *location);
@@ -68,7 +71,7 @@ void CutField(Page& page, const PageText& html, const FieldSpec& f, const Varian
     cut = text::Replace(cut, start_marker, "");
   }
   cut = CleanField(page, f, std::move(cut), sn);
-  if (f.kind == FieldKind::kContent && cut.empty()) cut = PropText(page, "TitleText");
+  if (f.kind == FieldKind::kContent && cut.empty()) cut = PropText(page, kTitleText);
   page.Prop(f.text) = Variant(std::move(cut));
   *location = f.kind == FieldKind::kContent ? end : start;
 }
@@ -82,31 +85,31 @@ std::string Numbered(std::string_view rule_text, const Variant& sn) {
 }
 
 void CutListItems(Page& page, const std::function<void()>& emit) {
-  const PageText html(PropText(page, "Html"));
-  const std::string loop_marker = PropText(page, "Cyc_Border");
-  const bool has_content = !PropText(page, "Content_Start").empty();
-  page.Prop("SN") = page.Prop("Cyc_Border_SN");
+  const PageText html(PropText(page, kHtml));
+  const std::string loop_marker = PropText(page, kCycBorder);
+  const bool has_content = !PropText(page, kContentStart).empty();
+  page.Prop(kSn) = page.Prop(kCycBorderSn);
   size_t location = 1;
-  page.Prop("CurrentLocation") = Variant(1.0);
+  page.Prop(kCurrentLocation) = Variant(1.0);
   while (html.Find(loop_marker, location) != 0) {
     EndIfTimedOut(page);  // between two items: each is written or stored whole
     const size_t pass_start = location;
-    for (const FieldSpec& f : kFields) {
+    for (const ItemField& f : kFields) {
       if (f.kind == FieldKind::kContent && !has_content) {
-        page.Prop("ContentText") = page.Prop("TitleText");
+        page.Prop(kContentText) = page.Prop(kTitleText);
         continue;
       }
-      CutField(page, html, f, page.Prop("SN"), &location);
+      CutField(page, html, f, page.Prop(kSn), &location);
     }
-    page.Prop("CurrentLocation") = Variant(static_cast<double>(location));
+    page.Prop(kCurrentLocation) = Variant(static_cast<double>(location));
     if (location <= pass_start) break;
     emit();
-    page.Prop("SN") = Variant(CDbl(ValueOf(page.Prop("SN"))) + 1);
+    page.Prop(kSn) = Variant(CDbl(ValueOf(page.Prop(kSn))) + 1);
   }
 }
 
 std::string ResultPageAddress(Page& page, int64_t p) {
-  const Variant step = ValueOf(page.Prop("Next_Page"));
+  const Variant step = ValueOf(page.Prop(kNextPage));
   int64_t whole_step = 0;
   std::string number;
   if (ParseWhole(CStr(step), &whole_step) == WholeKind::kWhole) {
@@ -117,7 +120,7 @@ std::string ResultPageAddress(Page& page, int64_t p) {
     number = NumberText(static_cast<double>(p) * CDbl(step));
   }
   std::string address =
-      text::Replace(PropText(page, "Gather_Url"), "[keyword]", PropText(page, "Word"));
+      text::Replace(PropText(page, kGatherUrl), "[keyword]", PropText(page, kWord));
   return text::Replace(address, "[page]", number);
 }
 

@@ -1,11 +1,12 @@
 // The fetch and cut procedures of the gathering test and run pages, written
-// once and attached to every page class that lists them: fetch a page,
+// once and listed in the row of every page class that carries them: fetch a page,
 // decode its bytes, switch the response to UTF-8, remove listed words, cut
 // a text between two markers. They keep no state and write nothing.
 #ifndef BRISVANE_GATHERING_RUN_PROCEDURES_H_
 #define BRISVANE_GATHERING_RUN_PROCEDURES_H_
 
 #include <span>
+#include <vector>
 
 #include "runtime/class_table.h"
 #include "runtime/page.h"
@@ -27,8 +28,10 @@ void DefinedFiltration(Page& page, std::span<Variant> args, Variant& result);
 // without markup, lower-cased, markers removed; Empty when none.
 void GetText(Page& page, std::span<Variant> args, Variant& result);
 
-// Attaches the procedures to the four test and run pages that list them.
-void AttachFetchProcedures(ClassTable& table);
+// The procedures after the cleaning, as the rows list them: those of the
+// list-page test and run pages, and those of the ID-range ones.
+std::vector<ProcEntry> ListFetchProcedures();
+std::vector<ProcEntry> IdFetchProcedures();
 
 }  // namespace brisvane::gathering
 

@@ -3,9 +3,11 @@
 // form.
 #include <string>
 
+#include "gathering/gathering_properties.h"
 #include "gathering/run_common.h"
 #include "gathering/run_pages.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
 
@@ -14,19 +16,19 @@ namespace {
 
 void ReadRuleName(Page& page, std::string_view table) {
   const std::string id = QueryText("id");
-  page.Prop("id") = Variant(id);
-  if (!PassesIdTest(page.Prop("id"))) {
-    CloseAndDrop(page, "conn");
+  page.Prop(kId) = Variant(id);
+  if (!PassesIdTest(page.Prop(kId))) {
+    CloseAndDrop(page, kConn);
     RefuseIllegalId();
   }
   // The id passed the id test: it can make the statement fail, not change it.
   ado::Recordset& rs =
-      OpenRecordset(page, "rs", "select id,web from " + std::string(table) + " where id=" + id,
+      OpenRecordset(page, kRs, "select id,web from " + std::string(table) + " where id=" + id,
                     kKeysetCursor, kReadOnlyLock);
   const bool found = !HasNoRows(rs);
-  if (found) page.Prop("web") = rs.Value("web");
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  if (found) page.Prop(kWeb) = rs.Value("web");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
   if (found) return;
   Write(kRecordMissingAlert);
   EndResponse();
@@ -34,12 +36,20 @@ void ReadRuleName(Page& page, std::string_view table) {
 
 }  // namespace
 
-void ListRunStartBlock(Page& page, const BlockSpec&, std::span<Variant>) {
-  ReadRuleName(page, "gather_list_web");
-}
-
-void IdRunStartBlock(Page& page, const BlockSpec&, std::span<Variant>) {
-  ReadRuleName(page, "gather_id_web");
+void AddRunStartPages(ClassTable& table) {
+  using rows::Own;
+  using rows::WriteVariable;
+  constexpr std::string_view kListTable = "gather_list_web", kIdTable = "gather_id_web";
+  table.push_back(rows::Using(
+      {kConn, kRs, kId, kWeb},
+      rows::Row(66, "gather_list_db.asp", rows::Args::kSettings, "conn connstr rs id web",
+                {rows::Prologue(), rows::Connect(), Own(ReadRuleName, kListTable),
+                 WriteVariable("web"), WriteVariable("id")})));
+  table.push_back(
+      rows::Using({kConn, kRs, kId, kWeb},
+                  rows::Row(52, "gather_id_db.asp", rows::Args::kSettings, "conn connstr rs id web",
+                            {rows::Prologue(), rows::Connect(), Own(ReadRuleName, kIdTable),
+                             WriteVariable("web"), WriteVariable("id")})));
 }
 
 }  // namespace brisvane::gathering

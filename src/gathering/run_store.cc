@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "gathering/gathering_properties.h"
 #include "platform/ado.h"
 #include "runtime/date_time.h"
 #include "runtime/global.h"
@@ -42,7 +43,7 @@ void Add(Page& page, std::span<Variant> args, Variant&) {
     const std::string image = ArgText(args, 4);
     rs->SetValue("image", image.empty() ? Variant::Null() : Variant(image));
   }
-  rs->SetValue("source", page.Prop("web"));
+  rs->SetValue("source", page.Prop(kWeb));
   rs->SetValue("source_url", Variant(StoredSourceUrl(page, ArgText(args, 3))));
   rs->SetValue("click", Variant("0"));
   rs->SetValue("time", Today());
@@ -70,11 +71,11 @@ namespace {
 bool TestAndWrite(Page& page, ado::Connection& conn, const GatheredItem& item) {
   const Variant address(text::Left(item.url, kStoredUrlLength));
   auto found = conn.Execute("select id,url from db where url=?", std::span(&address, 1));
-  page.Prop("rs") = Variant(found);
+  page.Prop(kRs) = Variant(found);
   const uint64_t failures = TrappedCount();
   if (HasNoRows(*found)) {
     std::vector<Variant> args = {Variant(item.title), Variant(item.content), Variant(item.url),
-                                 page.Prop("Url")};
+                                 page.Prop(kUrl)};
     if (item.has_image) args.emplace_back(item.image);
     page.Call("Add", args);
   } else {
@@ -82,7 +83,7 @@ bool TestAndWrite(Page& page, ado::Connection& conn, const GatheredItem& item) {
     page.Call("Edit", args);
   }
   found->Close();
-  page.Prop("rs") = Variant::Nothing();
+  page.Prop(kRs) = Variant::Nothing();
   return TrappedCount() == failures;
 }
 

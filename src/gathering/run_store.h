@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "runtime/class_table.h"
 #include "runtime/page.h"
@@ -48,6 +49,8 @@ void StoreGatheredPage(Page& page, const std::function<void()>& gather);
 // Content) of the run pages.
 void Add(Page& page, std::span<Variant> args, Variant& result);
 void Edit(Page& page, std::span<Variant> args, Variant& result);
+// Both, as the run pages' rows list them.
+std::vector<ProcEntry> StoreProcedures();
 
 }  // namespace brisvane::gathering
 

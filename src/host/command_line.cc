@@ -48,4 +48,30 @@ bool CommandLine::GetNumber(const std::string& name, unsigned long long* value,
   return true;
 }
 
+bool CommandLine::OnlyKnown(std::span<const OptionHelp> rows, std::string* error) const {
+  for (const auto& [name, value] : options) {
+    const bool known = name == "help" || std::any_of(rows.begin(), rows.end(),
+                                                     [&](const auto& r) { return name == r.name; });
+    if (!known) {
+      *error = "unknown option --" + name;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string OptionsHelpText(std::span<const OptionHelp> rows) {
+  constexpr size_t kTextColumn = 32;
+  std::string out;
+  for (const OptionHelp& row : rows) {
+    std::string line = "  --" + std::string(row.name);
+    if (row.value) line += " " + std::string(row.value);
+    line.resize(std::max(line.size() + 2, kTextColumn), ' ');
+    line += row.text;
+    if (row.default_text) line += " (default " + row.default_text() + ")";
+    out += line + "\n";
+  }
+  return out;
+}
+
 }  // namespace brisvane::host

@@ -1,7 +1,9 @@
-// brisvane-host: serves a site folder with its administration pages, and
-// lays out new site folders.
+// brisvane-host: serves a site folder with its administration pages, lays
+// out new site folders, and sets an administrator's password.
 //   brisvane-host [serve] --site DIR [--bind ADDR] [--port N] [...]
 //   brisvane-host init-site DIR [--admin-user NAME] [--admin-password-file FILE]
+//   brisvane-host set-password SITE NAME [--password-file FILE]
+// `brisvane-host --help` lists every option with its default.
 #include <signal.h>
 
 #include <cstdio>
@@ -9,8 +11,10 @@
 #include <string>
 
 #include "component/component.h"
+#include "host/admin_password.h"
 #include "host/command_line.h"
 #include "host/host_options.h"
+#include "host/listen_socket.h"
 #include "host/site_setup.h"
 #include "host/web_server.h"
 #include "platform/code_page.h"
@@ -19,18 +23,94 @@ namespace {
 
 using brisvane::host::CommandLine;
 using brisvane::host::HostOptions;
-
-constexpr char kUsage[] =
-    "usage: brisvane-host [serve] --site DIR [--bind ADDR] [--port N] [--threads N]\n"
-    "         [--code-page N] [--session-timeout MINUTES] [--max-body BYTES]\n"
-    "         [--connections N] [--idle-timeout SECONDS] [--quiet]\n"
-    "         [--max-script-timeout SECONDS] [--login-failures N] [--login-window MINUTES]\n"
-    "       brisvane-host init-site DIR [--admin-user NAME] [--admin-password-file FILE]\n"
-    "         [--from SITE_FILES] [--code-page N]\n";
+using brisvane::host::OptionHelp;
 
 #ifndef BRISVANE_SITE_SOURCE
 #define BRISVANE_SITE_SOURCE "site"
 #endif
+
+constexpr char kUsage[] =
+    "usage: brisvane-host [serve] --site DIR [OPTION...]\n"
+    "       brisvane-host init-site DIR [OPTION...]\n"
+    "       brisvane-host set-password SITE NAME [OPTION...]\n";
+
+// The options of serve; the defaults are those of HostOptions. An option
+// that ReadServeOptions reads needs its row here: serve refuses the rest.
+const OptionHelp kServeOptions[] = {
+    {"site", "DIR", "the site folder to serve (required)"},
+    {"bind", "ADDR", "the numeric address (IPv4 or IPv6) to listen on",
+     [] { return HostOptions().bind_address; }},
+    {"port", "N", "the port to listen on; 0 picks a free one",
+     [] { return std::to_string(HostOptions().port); }},
+    {"threads", "N", "threads that serve requests and run pages (1-1024)",
+     [] { return std::to_string(HostOptions().worker_threads); }},
+    {"code-page", "N", "the ANSI code page of site text files and requests",
+     [] { return std::to_string(HostOptions().ansi_code_page); }},
+    {"session-timeout", "MINUTES", "a session idle for this long ends",
+     [] { return std::to_string(HostOptions().session_timeout_minutes); }},
+    {"max-body", "BYTES", "a larger request body is answered 413",
+     [] { return std::to_string(HostOptions().max_body_bytes); }},
+    {"connections", "N", "open connections at most",
+     [] { return std::to_string(HostOptions().connection_limit); }},
+    {"idle-timeout", "SECONDS", "a connection idle for this long is closed",
+     [] { return std::to_string(HostOptions().idle_timeout_seconds); }},
+    {"quiet", nullptr, "no access log (a line per request on standard error)"},
+    {"max-script-timeout", "SECONDS", "no page runs longer, whatever its own time-out",
+     [] { return std::to_string(HostOptions().max_script_timeout_seconds); }},
+    {"login-failures", "N", "failed logins from an address or for a name before a pause",
+     [] { return std::to_string(HostOptions().login_failure_limit); }},
+    {"login-window", "MINUTES", "the window of those failures, and the pause",
+     [] { return std::to_string(HostOptions().login_failure_window_seconds / 60); }},
+};
+
+const OptionHelp kInitSiteOptions[] = {
+    {"admin-user", "NAME", "the first administrator's name",
+     [] { return brisvane::host::SiteSetupOptions().admin_user; }},
+    {"admin-password-file", "FILE", "its first line is the first password",
+     [] { return std::string("a random one, shown once"); }},
+    {"from", "DIR", "the site files to lay out", [] { return std::string(BRISVANE_SITE_SOURCE); }},
+    {"code-page", "N", "the code page the text files are written in",
+     [] { return std::to_string(brisvane::host::SiteSetupOptions().ansi_code_page); }},
+};
+
+const OptionHelp kSetPasswordOptions[] = {
+    {"password-file", "FILE", "its first line is the new password",
+     [] { return std::string("standard input's first line"); }},
+    {"code-page", "N", "the code page the site is served in",
+     [] { return std::to_string(brisvane::host::PasswordChange().ansi_code_page); }},
+};
+
+std::string HelpText() {
+  return std::string(kUsage) +
+         "\nserve: serves the site folder DIR over HTTP until SIGINT or SIGTERM\n" +
+         OptionsHelpText(kServeOptions) +
+         "\ninit-site DIR: lays out a new site folder (DIR is new or empty), its databases\n"
+         "and its first administrator\n" +
+         OptionsHelpText(kInitSiteOptions) +
+         "\nset-password SITE NAME: gives the administrator NAME of the site folder SITE a\n"
+         "new password; the site's data stays as it is\n" +
+         OptionsHelpText(kSetPasswordOptions);
+}
+
+// The options that take no value, of every command.
+std::vector<std::string> Flags() {
+  std::vector<std::string> flags = {"help"};
+  for (std::span<const OptionHelp> rows :
+       {std::span<const OptionHelp>(kServeOptions), std::span<const OptionHelp>(kInitSiteOptions),
+        std::span<const OptionHelp>(kSetPasswordOptions)}) {
+    for (const OptionHelp& row : rows) {
+      if (!row.value) flags.emplace_back(row.name);
+    }
+  }
+  return flags;
+}
+
+// A refused command line: the reason and the usage, exit status 2.
+int Refuse(const std::string& error) {
+  std::fprintf(stderr, "brisvane-host: %s\n%s(brisvane-host --help lists the options)\n",
+               error.c_str(), kUsage);
+  return 2;
+}
 
 // How long a page may run at most, and the bound and window of the
 // failed-login counts.
@@ -55,6 +135,7 @@ bool ReadPageLimitOptions(const CommandLine& cl, HostOptions* o, std::string* er
 }
 
 bool ReadServeOptions(const CommandLine& cl, HostOptions* o, std::string* error) {
+  if (!cl.OnlyKnown(kServeOptions, error)) return false;
   o->site_root = cl.Get("site");
   if (o->site_root.empty()) {
     *error = "--site is required";
@@ -95,13 +176,20 @@ bool ReadServeOptions(const CommandLine& cl, HostOptions* o, std::string* error)
   return ReadPageLimitOptions(cl, o, error);
 }
 
+// Where to point a browser, said once the address is listened on.
+void AnnounceListening(const HostOptions& options, uint16_t port) {
+  const std::string url = brisvane::host::BrowserUrl(options.bind_address, port);
+  std::fprintf(stderr, "serving %s on %s\n", options.site_root.c_str(), url.c_str());
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(options.site_root + "/admin/index.asp", ec)) {
+    std::fprintf(stderr, "login page: %sadmin/index.asp\n", url.c_str());
+  }
+}
+
 int Serve(const CommandLine& cl) {
   HostOptions options;
   std::string error;
-  if (!ReadServeOptions(cl, &options, &error)) {
-    std::fprintf(stderr, "brisvane-host: %s\n%s", error.c_str(), kUsage);
-    return 2;
-  }
+  if (!ReadServeOptions(cl, &options, &error)) return Refuse(error);
   brisvane::codepage::SetAnsiCodePage(options.ansi_code_page);
   brisvane::InstallComponent();
   // The worker threads inherit this mask, so the signals reach sigwait.
@@ -117,8 +205,7 @@ int Serve(const CommandLine& cl) {
     std::fprintf(stderr, "brisvane-host: %s\n", error.c_str());
     return 1;
   }
-  std::fprintf(stderr, "serving %s on http://%s:%u/\n", options.site_root.c_str(),
-               options.bind_address.c_str(), static_cast<unsigned>(server.port()));
+  AnnounceListening(options, server.port());
   int sig = 0;
   sigwait(&stop_signals, &sig);
   std::fprintf(stderr, "stopping (signal %d)\n", sig);
@@ -126,27 +213,41 @@ int Serve(const CommandLine& cl) {
   return 0;
 }
 
-int InitSiteCommand(const CommandLine& cl) {
-  if (cl.words.size() != 2) {
-    std::fprintf(stderr, "brisvane-host: init-site needs the new site's folder\n%s", kUsage);
-    return 2;
+// A code page option that must be one this build converts.
+bool ReadCodePage(const CommandLine& cl, int* code_page, std::string* error) {
+  unsigned long long cp = static_cast<unsigned long long>(*code_page);
+  if (!cl.GetNumber("code-page", &cp, error)) return false;
+  if (cp > 65535 || !brisvane::codepage::IsSupported(static_cast<int>(cp))) {
+    *error = "unsupported code page " + std::to_string(cp);
+    return false;
   }
+  *code_page = static_cast<int>(cp);
+  return true;
+}
+
+// The generated first password, set apart from what came before (the build
+// output, in scripts/run.sh) so that it is seen and kept.
+void ShowFirstPassword(const char* program, const std::string& site, const std::string& user,
+                       const std::string& password) {
+  const char kRule[] = "  ------------------------------------------------------------------\n";
+  std::printf(
+      "\n%s  The first administrator of %s:\n\n      name:      %s\n      password:  %s\n\n", kRule,
+      site.c_str(), user.c_str(), password.c_str());
+  std::printf("  This password is shown only this once: note it now.\n");
+  std::printf("  To set a new one: %s set-password %s %s\n%s\n", program, site.c_str(),
+              user.c_str(), kRule);
+}
+
+int InitSiteCommand(const CommandLine& cl, const char* program) {
+  std::string error;
+  if (!cl.OnlyKnown(kInitSiteOptions, &error)) return Refuse(error);
+  if (cl.words.size() != 2) return Refuse("init-site needs the new site's folder");
   brisvane::host::SiteSetupOptions o;
   o.target = cl.words[1];
   o.source = cl.Get("from", BRISVANE_SITE_SOURCE);
   o.admin_user = cl.Get("admin-user", o.admin_user);
   o.admin_password_file = cl.Get("admin-password-file");
-  unsigned long long cp = o.ansi_code_page;
-  std::string error;
-  if (!cl.GetNumber("code-page", &cp, &error)) {
-    std::fprintf(stderr, "brisvane-host: %s\n", error.c_str());
-    return 2;
-  }
-  o.ansi_code_page = static_cast<int>(cp);
-  if (!brisvane::codepage::IsSupported(o.ansi_code_page)) {
-    std::fprintf(stderr, "brisvane-host: unsupported code page %llu\n", cp);
-    return 2;
-  }
+  if (!ReadCodePage(cl, &o.ansi_code_page, &error)) return Refuse(error);
   brisvane::codepage::SetAnsiCodePage(o.ansi_code_page);
   brisvane::InstallComponent();
   const brisvane::host::SiteSetupResult r = brisvane::host::InitSite(o);
@@ -154,11 +255,33 @@ int InitSiteCommand(const CommandLine& cl) {
     std::fprintf(stderr, "brisvane-host: init-site: %s\n", r.error.c_str());
     return 1;
   }
-  std::printf("site laid out in %s\nadministrator: %s\n", o.target.c_str(), o.admin_user.c_str());
-  if (!r.generated_password.empty()) {
-    // Shown this once; only its digest is kept.
-    std::printf("password: %s\n", r.generated_password.c_str());
+  std::printf("site laid out in %s\n", o.target.c_str());
+  if (r.generated_password.empty()) {
+    std::printf("administrator: %s\n", o.admin_user.c_str());
+  } else {
+    // Only its digest is kept.
+    ShowFirstPassword(program, o.target, o.admin_user, r.generated_password);
   }
+  return 0;
+}
+
+int SetPasswordCommand(const CommandLine& cl) {
+  std::string error;
+  if (!cl.OnlyKnown(kSetPasswordOptions, &error)) return Refuse(error);
+  if (cl.words.size() != 3) return Refuse("set-password needs the site folder and a name");
+  brisvane::host::PasswordChange change;
+  change.site_root = cl.words[1];
+  change.admin_user = cl.words[2];
+  if (!ReadCodePage(cl, &change.ansi_code_page, &error)) return Refuse(error);
+  brisvane::codepage::SetAnsiCodePage(change.ansi_code_page);
+  brisvane::InstallComponent();
+  if (!brisvane::host::ReadNewPassword(cl.Get("password-file"), &change.password, &error) ||
+      !brisvane::host::SetAdminPassword(change, &error)) {
+    std::fprintf(stderr, "brisvane-host: set-password: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("new password set for %s in %s\n", change.admin_user.c_str(),
+              change.site_root.c_str());
   return 0;
 }
 
@@ -167,17 +290,14 @@ int InitSiteCommand(const CommandLine& cl) {
 int main(int argc, char** argv) {
   CommandLine cl;
   std::string error;
-  if (!cl.Parse(argc, argv, {"quiet", "help"}, &error)) {
-    std::fprintf(stderr, "brisvane-host: %s\n%s", error.c_str(), kUsage);
-    return 2;
-  }
+  if (!cl.Parse(argc, argv, Flags(), &error)) return Refuse(error);
   if (cl.Has("help")) {
-    std::fputs(kUsage, stdout);
+    std::fputs(HelpText().c_str(), stdout);
     return 0;
   }
   const std::string command = cl.words.empty() ? "serve" : cl.words[0];
   if (command == "serve") return Serve(cl);
-  if (command == "init-site") return InitSiteCommand(cl);
-  std::fprintf(stderr, "brisvane-host: unknown command %s\n%s", command.c_str(), kUsage);
-  return 2;
+  if (command == "init-site") return InitSiteCommand(cl, argv[0]);
+  if (command == "set-password") return SetPasswordCommand(cl);
+  return Refuse("unknown command " + command);
 }

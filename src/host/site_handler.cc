@@ -126,6 +126,13 @@ HandlerReply SiteHandler::ServeDirectory(RequestInfo info, const std::string& re
     if (IsHostPage(candidate)) return ServeHostPage(std::move(info), candidate);
     return ServeStatic(std::move(file), StaticContentType(candidate, options_.ansi_code_page));
   }
+  if (relative_path.empty()) {
+    // A site without a home page of its own: the administration area is
+    // what there is to see.
+    HandlerReply r = TextReply(302, "Found");
+    r.reply.headers.emplace_back("Location", "/admin/");
+    return r;
+  }
   return TextReply(403, "Forbidden");  // no directory listing
 }
 

@@ -107,7 +107,9 @@ bool FolderIsFree(const std::string& target, std::string* error) {
   return false;
 }
 
-bool ReadPassword(const std::string& file, std::string* password, std::string* error) {
+}  // namespace
+
+bool ReadPasswordFile(const std::string& file, std::string* password, std::string* error) {
   if (dbfiles::IsDatabaseFile(file)) {
     *error = "the password file " + file + " is a database file";
     return false;
@@ -125,8 +127,6 @@ bool ReadPassword(const std::string& file, std::string* password, std::string* e
   }
   return true;
 }
-
-}  // namespace
 
 bool IsSiteTextFile(const std::string& path) {
   const std::string lower = text::LCase(path);
@@ -162,23 +162,19 @@ std::string SetupAspText() {
   return out + "%>";
 }
 
-namespace {
-
 // The login cleans what is typed before it compares: a name or password
 // that the cleaning would change could never log in.
-bool Loginable(const std::string& value, const char* what, std::string* error) {
+bool IsLoginable(const std::string& value, const char* what, std::string* error) {
   if (!value.empty() && Clean(Cleaning::kAccount, value) == value) return true;
   *error = std::string("the administrator ") + what +
            " must not be empty nor hold spaces, control characters or any of \"#%'()*+;<>[]";
   return false;
 }
 
-}  // namespace
-
 SiteSetupResult InitSite(const SiteSetupOptions& o) {
   SiteSetupResult r;
   if (!FolderIsFree(o.target, &r.error)) return r;
-  if (!Loginable(o.admin_user, "name", &r.error)) return r;
+  if (!IsLoginable(o.admin_user, "name", &r.error)) return r;
   if (!fs::is_directory(o.source)) {
     r.error = "no site files at " + o.source;
     return r;
@@ -189,11 +185,11 @@ SiteSetupResult InitSite(const SiteSetupOptions& o) {
   }
   std::string password;
   if (!o.admin_password_file.empty()) {
-    if (!ReadPassword(o.admin_password_file, &password, &r.error)) return r;
+    if (!ReadPasswordFile(o.admin_password_file, &password, &r.error)) return r;
   } else {
     password = r.generated_password = RandomPassword();
   }
-  if (!Loginable(password, "password", &r.error)) {
+  if (!IsLoginable(password, "password", &r.error)) {
     r.generated_password.clear();
     return r;
   }

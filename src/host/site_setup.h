@@ -37,6 +37,13 @@ inline constexpr const char* kKeywordDatabase = "data/keyword.db";
 // Text files are transcoded into the ANSI code page; others are copied.
 bool IsSiteTextFile(const std::string& path);
 
+// The first line of `file`, which must not be empty.
+bool ReadPasswordFile(const std::string& file, std::string* password, std::string* error);
+
+// Whether the login can accept `value` as a name or password (`what`);
+// false with a reason when it cannot.
+bool IsLoginable(const std::string& value, const char* what, std::string* error);
+
 // A password of letters and digits from the kernel's random source.
 std::string RandomPassword(size_t length = 12);
 

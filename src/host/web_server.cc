@@ -1,6 +1,5 @@
 #include "host/web_server.h"
 
-#include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -12,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/listen_socket.h"
 #include "host/site_handler.h"
 
 namespace brisvane::host {
@@ -183,40 +183,27 @@ uint16_t WebServer::port() const { return impl_->port; }
 
 bool WebServer::Start(std::string* error) {
   const HostOptions& o = impl_->options;
-  sockaddr_storage addr{};
+  // The socket is bound here rather than by MHD so that a failure comes
+  // with its cause; MHD owns it from here on and closes it when it stops.
+  const ListenSocket listening = OpenListenSocket(o.bind_address, o.port, error);
+  if (listening.fd < 0) return false;
   unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ERROR_LOG;
-  if (o.bind_address.find(':') != std::string::npos) {
-    auto* a6 = reinterpret_cast<sockaddr_in6*>(&addr);
-    a6->sin6_family = AF_INET6;
-    a6->sin6_port = htons(o.port);
-    if (inet_pton(AF_INET6, o.bind_address.c_str(), &a6->sin6_addr) != 1) {
-      *error = "not an IP address: " + o.bind_address;
-      return false;
-    }
-    flags |= MHD_USE_IPv6;
-  } else {
-    auto* a4 = reinterpret_cast<sockaddr_in*>(&addr);
-    a4->sin_family = AF_INET;
-    a4->sin_port = htons(o.port);
-    if (inet_pton(AF_INET, o.bind_address.c_str(), &a4->sin_addr) != 1) {
-      *error = "not an IP address: " + o.bind_address;
-      return false;
-    }
-  }
+  if (o.bind_address.find(':') != std::string::npos) flags |= MHD_USE_IPv6;
   impl_->daemon = MHD_start_daemon(
-      flags, o.port, nullptr, nullptr, &Impl::OnRequest, impl_.get(), MHD_OPTION_SOCK_ADDR,
-      reinterpret_cast<sockaddr*>(&addr), MHD_OPTION_THREAD_POOL_SIZE,
+      flags, listening.port, nullptr, nullptr, &Impl::OnRequest, impl_.get(),
+      MHD_OPTION_LISTEN_SOCKET, listening.fd, MHD_OPTION_THREAD_POOL_SIZE,
       static_cast<unsigned>(o.worker_threads ? o.worker_threads : 1), MHD_OPTION_CONNECTION_LIMIT,
       o.connection_limit, MHD_OPTION_CONNECTION_TIMEOUT, o.idle_timeout_seconds,
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, o.connection_memory_limit, MHD_OPTION_URI_LOG_CALLBACK,
       &Impl::OnUri, impl_.get(), MHD_OPTION_NOTIFY_COMPLETED, &Impl::OnCompleted, impl_.get(),
       MHD_OPTION_END);
   if (!impl_->daemon) {
-    *error = "cannot listen on " + o.bind_address + ":" + std::to_string(o.port);
+    // Left open: whether MHD closed it on the way out is not known, and a
+    // second close could hit a descriptor opened since.
+    *error = "cannot serve on " + o.bind_address + ":" + std::to_string(listening.port);
     return false;
   }
-  const MHD_DaemonInfo* info = MHD_get_daemon_info(impl_->daemon, MHD_DAEMON_INFO_BIND_PORT);
-  impl_->port = info ? info->port : o.port;
+  impl_->port = listening.port;
   return true;
 }
 

@@ -35,26 +35,6 @@ std::string AlertAndReturn(std::string_view message, std::string_view return_add
   return AlertAndGo(message, return_address, tags);
 }
 
-std::string DuplicateUrlAlert(std::string_view address) {
-  // The curly marks are A1B0 and A1B1 of GB2312.
-  return AlertAndBack("已经存在\u201C" + ScriptStringEscape(address) + "\u201D这条记录！");
-}
-
-std::string PurgedFromSiteAlert(std::string_view site) {
-  return AlertAndBack("来自" + ScriptStringEscape(site) + "的数据删除成功！");
-}
-
-std::string GatherCompleteAlert(std::string_view start_page, std::string_view rule_id) {
-  std::string target(start_page);
-  target += "?ID=";
-  target.append(rule_id);
-  return AlertAndGo(kGatherCompleteMessage, target);
-}
-
-std::string PageGeneratedText(std::string_view category_name) {
-  return HtmlEncode(category_name) + " >> 生成HTML成功！";
-}
-
 void StoreReturnAddress(std::string_view address) {
   Session& session = global::HostSession();
   session.Set("url", Variant(""));

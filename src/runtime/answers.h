@@ -35,8 +35,6 @@ inline constexpr std::string_view kChangedMessage = "修改成功！";
 inline constexpr std::string_view kDeletedMessage = "删除成功！";
 inline constexpr std::string_view kBulkDeletedMessage = "批量删除成功！";
 inline constexpr std::string_view kBulkAddedMessage = "批量添加成功！";
-inline constexpr std::string_view kPurgedMessage = "数据删除成功！";
-inline constexpr std::string_view kGatherCompleteMessage = "采集完成！";
 
 // Some answers write their script tags in lower case.
 enum class ScriptTags { kCapitalised, kLowerCase };
@@ -63,17 +61,6 @@ std::string AlertAndBack(std::string_view message, ScriptTags tags = ScriptTags:
 // the action a second time.
 std::string AlertAndReturn(std::string_view message, std::string_view return_address,
                            ScriptTags tags = ScriptTags::kCapitalised);
-
-// A hand-made record whose address another record holds; `address` is
-// shown between the curly quotation marks, as stored (without "http://").
-std::string DuplicateUrlAlert(std::string_view address);
-// From the purge by site: the records from `site` were deleted.
-std::string PurgedFromSiteAlert(std::string_view site);
-// The end of a gathering run: back to the run's start page for the rule,
-// "gather_list_db.asp" or "gather_id_db.asp".
-std::string GatherCompleteAlert(std::string_view start_page, std::string_view rule_id);
-// The plain answer of a page generator: the category name, HTML-encoded.
-std::string PageGeneratedText(std::string_view category_name);
 
 // The return address convention. A list page stores its own address (its
 // query values already URL-encoded); an action page reads it back. Both

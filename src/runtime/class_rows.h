@@ -1,10 +1,15 @@
-// Helpers for writing the rows of the class table (class_rows.cc) as data:
-// one call per class, with its page, the kind of its first block's
-// arguments, its properties and its blocks and procedures in order.
+// Helpers for declaring a page class as data, beside the page's own code:
+// one row per class, with its page, the kind of its first block's
+// arguments, its properties and its blocks and procedures in order. The
+// component's class table is assembled from these rows.
 #ifndef BRISVANE_RUNTIME_CLASS_ROWS_H_
 #define BRISVANE_RUNTIME_CLASS_ROWS_H_
 
+#include <functional>
+#include <span>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "runtime/class_table.h"
@@ -16,37 +21,79 @@ namespace brisvane::rows {
 enum class Args {
   kNone,      // no arguments (or no blocks); only the listed properties
   kSettings,  // the 13 settings, which are the first properties
-  kListRule,  // the settings and a list rule's values (33)
-  kIdRule,    // the settings and an ID rule's values (22)
 };
 
-BlockSpec Prologue();
-BlockSpec Guard();
-BlockSpec Connect(std::string_view setting = "DB");
-BlockSpec CopyAndConnect();
-BlockSpec Empty();
-BlockSpec WriteVariable(std::string_view property);
-BlockSpec WriteQueryString(std::string_view parameter);
-// A block of the page's own, attached by its subsystem. `param` is what a
-// shared block of another subsystem needs (the session value a writing
-// block shows, the rows a paged list shows per page).
-BlockSpec Own(std::string_view param = {});
-BlockSpec OwnWithArguments();
+// The shared blocks.
+BlockSlot Prologue();
+BlockSlot Guard();
+BlockSlot Connect(std::string_view setting = "DB");
+BlockSlot CopyAndConnect();
+BlockSlot Empty();
+BlockSlot WriteVariable(std::string_view property);
+BlockSlot WriteQueryString(std::string_view parameter);
 
-ProcSpec Proc(std::string_view name, std::string_view label = {});
-ProcSpec Filtration(Cleaning variant, std::string_view label = {});
-// The private helpers of the public MD5.
-std::vector<ProcSpec> Md5Private();
-std::vector<ProcSpec> Join(std::vector<ProcSpec> a, const std::vector<ProcSpec>& b);
+namespace internal {
+
+// Calls `body` with the page, then the arguments and the result where it
+// takes them, then the bound values.
+template <class F, class... Bound>
+auto Bind(F body, Bound... bound) {
+  return [body, bound...](Page& page, std::span<Variant> args, Variant& result) {
+    if constexpr (std::is_invocable_v<const F&, Page&, std::span<Variant>, Variant&,
+                                      const Bound&...>) {
+      std::invoke(body, page, args, result, bound...);
+    } else if constexpr (std::is_invocable_v<const F&, Page&, std::span<Variant>,
+                                             const Bound&...>) {
+      std::invoke(body, page, args, bound...);
+    } else {
+      std::invoke(body, page, bound...);
+    }
+  };
+}
+
+template <class F, class... Bound>
+BlockSlot OwnSlot(bool takes_arguments, F body, Bound... bound) {
+  auto call = Bind(std::move(body), std::move(bound)...);
+  return {[call](Page& page, const BlockSlot&, std::span<Variant> args) {
+            Variant unused;
+            call(page, args, unused);
+          },
+          {},
+          takes_arguments};
+}
+
+}  // namespace internal
+
+// A block of the page's own: `body(page, bound...)`, or
+// `body(page, args, bound...)`. Pass large bound values by std::cref.
+template <class F, class... Bound>
+BlockSlot Own(F body, Bound... bound) {
+  return internal::OwnSlot(false, std::move(body), std::move(bound)...);
+}
+// The same for a first block that copies its arguments itself.
+template <class F, class... Bound>
+BlockSlot OwnWithArguments(F body, Bound... bound) {
+  return internal::OwnSlot(true, std::move(body), std::move(bound)...);
+}
+
+// A procedure: `body(page, args, result, bound...)`, `body(page, args,
+// bound...)` or `body(page, bound...)`.
+template <class F, class... Bound>
+ProcEntry Proc(std::string_view name, F body, Bound... bound) {
+  return {name, internal::Bind(std::move(body), std::move(bound)...), {}, false};
+}
+// `entry` under another name in its error label.
+ProcEntry Labelled(std::string_view label, ProcEntry entry);
+ProcEntry Filtration(Cleaning variant, std::string_view label = {});
+std::vector<ProcEntry> Join(std::vector<ProcEntry> a, const std::vector<ProcEntry>& b);
 
 // `page` is the file under \admin\ ("sort_manage.asp", "inc\code.asp"),
 // empty for a class without page; `properties` are the names after the
 // settings, separated by blanks.
 PageClass Row(int number, std::string_view page, Args args, std::string_view properties,
-              std::vector<BlockSpec> blocks, std::vector<ProcSpec> procedures = {});
-
-// All rows, in class number order.
-void AddPageRows(ClassTable& table);
+              std::vector<BlockSlot> blocks, std::vector<ProcEntry> procedures = {});
+// `row` with the property names its code uses.
+PageClass Using(std::vector<std::string_view> used_properties, PageClass row);
 
 }  // namespace brisvane::rows
 

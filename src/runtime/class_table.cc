@@ -1,83 +1,64 @@
 #include "runtime/class_table.h"
 
 #include <algorithm>
-
-#include "runtime/class_rows.h"
-#include "runtime/frame_blocks.h"
-#include "runtime/site_settings.h"
+#include <cstdio>
+#include <cstdlib>
+#include <set>
 
 namespace brisvane {
-namespace rows {
 
-BlockSpec Prologue() { return {&PagePrologue, {}, true}; }
-BlockSpec Guard() { return {&GuardBlock, {}, false}; }
-BlockSpec Connect(std::string_view setting) { return {&ConnectBlock, setting, false}; }
-BlockSpec CopyAndConnect() { return {&CopyAndConnectBlock, "DB", true}; }
-BlockSpec Empty() { return {&EmptyBlock, {}, false}; }
-BlockSpec WriteVariable(std::string_view property) {
-  return {&WriteVariableBlock, property, false};
-}
-BlockSpec WriteQueryString(std::string_view parameter) {
-  return {&WriteQueryStringBlock, parameter, false};
-}
-BlockSpec Own(std::string_view param) { return {nullptr, param, false}; }
-BlockSpec OwnWithArguments() { return {nullptr, {}, true}; }
-
-ProcSpec Proc(std::string_view name, std::string_view label) {
-  return {name, nullptr, label, false};
-}
-
-ProcSpec Filtration(Cleaning variant, std::string_view label) {
-  return {"filtration", FiltrationProcedure(variant), label, false};
-}
-
-std::vector<ProcSpec> Md5Private() {
-  std::vector<ProcSpec> procs;
-  for (std::string_view name :
-       {"md5_FF", "md5_GG", "md5_HH", "md5_II", "LShift", "RShift", "RotateLeft", "AddUnsigned",
-        "md5_F", "md5_G", "md5_H", "md5_I", "ConvertToWordArray", "WordToHex"}) {
-    procs.push_back({name, nullptr, {}, true});
+PageClass* FindClass(ClassTable& table, int number) {
+  for (PageClass& cls : table) {
+    if (cls.number == number) return &cls;
   }
-  return procs;
+  return nullptr;
 }
 
-std::vector<ProcSpec> Join(std::vector<ProcSpec> a, const std::vector<ProcSpec>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+const PageClass* FindClass(const ClassTable& table, int number) {
+  for (const PageClass& cls : table) {
+    if (cls.number == number) return &cls;
+  }
+  return nullptr;
 }
 
 namespace {
-void AppendWords(std::vector<std::string>* out, std::string_view words) {
-  size_t pos = 0;
-  while (pos < words.size()) {
-    const size_t end = std::min(words.find(' ', pos), words.size());
-    if (end > pos) out->emplace_back(words.substr(pos, end - pos));
-    pos = end + 1;
+
+void RowFaults(const PageClass& cls, std::vector<std::string>* faults) {
+  const std::string name = cls.ClassName();
+  for (size_t i = 0; i < cls.blocks.size(); ++i) {
+    if (!cls.blocks[i].body) {
+      faults->push_back(name + ": InitFunction" + std::to_string(i + 1) + " has no body");
+    }
+  }
+  for (const ProcEntry& proc : cls.procedures) {
+    if (!proc.body) faults->push_back(name + ": " + std::string(proc.name) + " has no body");
+  }
+  for (std::string_view property : cls.used_properties) {
+    if (cls.PropertyIndex(property) < 0) {
+      faults->push_back(name + ": no property " + std::string(property));
+    }
   }
 }
+
 }  // namespace
 
-PageClass Row(int number, std::string_view page, Args args, std::string_view properties,
-              std::vector<BlockSpec> blocks, std::vector<ProcSpec> procedures) {
-  PageClass cls;
-  cls.number = number;
-  if (!page.empty()) cls.page = std::string("\\admin\\") + std::string(page);
-  if (args != Args::kNone) {
-    cls.properties.assign(kSiteSettingNames.begin(), kSiteSettingNames.end());
+std::vector<std::string> ClassTableFaults(const ClassTable& table) {
+  std::vector<std::string> faults;
+  std::set<int> numbers;
+  for (const PageClass& cls : table) {
+    if (!numbers.insert(cls.number).second) faults.push_back(cls.ClassName() + " twice");
+    RowFaults(cls, &faults);
   }
-  AppendWords(&cls.properties, properties);
-  cls.blocks = std::move(blocks);
-  cls.procedures = std::move(procedures);
-  cls.md5_tables = cls.PropertyIndex("m_lOnBits") >= 0;
-  return cls;
+  return faults;
 }
 
-}  // namespace rows
-
-ClassTable BuildFrameClassTable() {
-  ClassTable table;
-  rows::AddPageRows(table);
-  return table;
+void SealClassTable(ClassTable& table) {
+  std::sort(table.begin(), table.end(),
+            [](const PageClass& a, const PageClass& b) { return a.number < b.number; });
+  const std::vector<std::string> faults = ClassTableFaults(table);
+  if (faults.empty()) return;
+  for (const std::string& fault : faults) std::fprintf(stderr, "class table: %s\n", fault.c_str());
+  std::abort();
 }
 
 }  // namespace brisvane

@@ -1,12 +1,11 @@
 // The table of page classes: every class of the component as data, with its
-// page, ordered properties, blocks and named procedures. The frame rows are
-// built here; each subsystem attaches its own blocks and procedures to them
-// (see component/component.cc). A block or procedure nobody attached stays
-// absent: calling it fails like a missing member.
+// page, ordered properties, blocks and named procedures. Each page declares
+// its own row beside its code (see class_rows.h); the component assembles
+// the table from those rows (see component/component.cc).
 #ifndef BRISVANE_RUNTIME_CLASS_TABLE_H_
 #define BRISVANE_RUNTIME_CLASS_TABLE_H_
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "runtime/page.h"
@@ -15,20 +14,18 @@ namespace brisvane {
 
 using ClassTable = std::vector<PageClass>;
 
-// The rows of all page classes with their frame blocks (prologue,
-// connection, empty, write-variable, write-query-string) and cleaning
-// procedures filled in.
-ClassTable BuildFrameClassTable();
-
 // The row of class `number`; nullptr when there is none.
 PageClass* FindClass(ClassTable& table, int number);
 const PageClass* FindClass(const ClassTable& table, int number);
 
-// Attach a page's own code to its row. Both abort the program when the row,
-// block or procedure is not in the table: a wrong number is a programming
-// error that must not pass silently.
-void AttachBlock(ClassTable& table, int class_number, int block_number, BlockFn fn);
-void AttachProcedure(ClassTable& table, int class_number, std::string_view name, ProcFn fn);
+// What is wrong with the table, one line per fault: a class number used
+// twice, a block or procedure without a body, a property that the page's
+// code uses but its row lacks. Empty when the table is sound.
+std::vector<std::string> ClassTableFaults(const ClassTable& table);
+
+// Sorts the table by class number and aborts the program when it has a
+// fault: a wrong row is a programming error that must not pass silently.
+void SealClassTable(ClassTable& table);
 
 }  // namespace brisvane
 

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/frame_blocks.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 #include "runtime/script_error.h"
 
 namespace brisvane {
@@ -25,11 +27,11 @@ std::string ConnectionString(const Variant& setting) {
 }  // namespace
 
 void OpenPageConnection(Page& page, std::string_view setting) {
-  page.Prop("connstr") = Variant(ConnectionString(page.Prop(setting)));
-  page.Prop("conn") = Variant(global::HostServer().CreateObject(kConnectionProgId));
-  Variant argument = page.Prop("connstr");
+  page.Prop(kConnstr) = Variant(ConnectionString(page.Prop(setting)));
+  page.Prop(kConn) = Variant(global::HostServer().CreateObject(kConnectionProgId));
+  Variant argument = page.Prop(kConnstr);
   try {
-    ObjectAs<Object>(page.Prop("conn"))->Invoke("Open", std::span(&argument, 1));
+    ObjectAs<Object>(page.Prop(kConn))->Invoke("Open", std::span(&argument, 1));
     return;
   } catch (const ScriptError& e) {
     if (e.IsEndResponse()) throw;
@@ -37,18 +39,29 @@ void OpenPageConnection(Page& page, std::string_view setting) {
   }
   // A database that cannot be opened is the settings' fault, told to the
   // administrator rather than logged.
-  page.Prop("conn") = Variant::Nothing();
+  page.Prop(kConn) = Variant::Nothing();
   global::HostResponse().Write(kConnectErrorText);
   EndResponse();
 }
 
-void ConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant>) {
-  OpenPageConnection(page, spec.param);
+void ConnectBlock(Page& page, const BlockSlot& slot, std::span<Variant>) {
+  OpenPageConnection(page, slot.param);
 }
 
-void CopyAndConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant> args) {
+void CopyAndConnectBlock(Page& page, const BlockSlot& slot, std::span<Variant> args) {
   CopyParameters(page, SettingsOf(args));
-  OpenPageConnection(page, spec.param);
+  OpenPageConnection(page, slot.param);
+}
+
+}  // namespace brisvane
+
+namespace brisvane {
+
+void AddConnectionPages(ClassTable& table) {
+  table.push_back(
+      rows::Row(15, "conn.asp", rows::Args::kNone, "conn connstr DB", {rows::Connect("DB")}));
+  table.push_back(
+      rows::Row(16, "connstr.asp", rows::Args::kNone, "conn connstr QDB", {rows::Connect("QDB")}));
 }
 
 }  // namespace brisvane

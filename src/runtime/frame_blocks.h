@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "runtime/class_table.h"
 #include "runtime/page.h"
 
 namespace brisvane {
@@ -15,7 +16,7 @@ namespace brisvane {
 // InitFunction1 of most pages: copies the arguments into the first
 // properties, sends the no-cache headers, and ends the response with
 // NotLoggedInAlert unless an administrator is logged in.
-void PagePrologue(Page& page, const BlockSpec& spec, std::span<Variant> args);
+void PagePrologue(Page& page, const BlockSlot& slot, std::span<Variant> args);
 
 // The prologue's steps for pages that run them inside their own first
 // block. Each runs inside the caller's trap.
@@ -31,25 +32,29 @@ void PrologueChecks(Page& page, const std::string& label);
 
 // InitFunction1 of a page that runs the prologue's checks without taking
 // the settings (its Admin_Session property is put by the host page).
-void GuardBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
+void GuardBlock(Page& page, const BlockSlot& slot, std::span<Variant> args);
 
 // Opens the database named by the page property `setting` ("DB" or "QDB")
 // into `conn`, with the connection text in `connstr`; on a failed Open
 // writes ConnectErrorText and ends the response.
 void OpenPageConnection(Page& page, std::string_view setting);
-// InitFunction2 of the pages with a connection; spec.param is the setting.
-void ConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
+// InitFunction2 of the pages with a connection; slot.param is the setting.
+void ConnectBlock(Page& page, const BlockSlot& slot, std::span<Variant> args);
 
 // InitFunction1 of the login page: copies the settings (no headers, no
 // guard: the visitor is not logged in yet) and opens the database named by
-// spec.param.
-void CopyAndConnectBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
+// slot.param.
+void CopyAndConnectBlock(Page& page, const BlockSlot& slot, std::span<Variant> args);
 
-void EmptyBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
-// Writes the page property spec.param, HTML-encoded.
-void WriteVariableBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
-// Writes the query-string parameter spec.param, HTML-encoded.
-void WriteQueryStringBlock(Page& page, const BlockSpec& spec, std::span<Variant> args);
+void EmptyBlock(Page& page, const BlockSlot& slot, std::span<Variant> args);
+// Writes the page property slot.param, HTML-encoded.
+void WriteVariableBlock(Page& page, const BlockSlot& slot, std::span<Variant> args);
+// Writes the query-string parameter slot.param, HTML-encoded.
+void WriteQueryStringBlock(Page& page, const BlockSlot& slot, std::span<Variant> args);
+
+// The rows of the include pages that only connect: conn.asp (the site
+// database) and connstr.asp (the keyword database).
+void AddConnectionPages(ClassTable& table);
 
 }  // namespace brisvane
 

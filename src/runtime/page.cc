@@ -18,9 +18,9 @@ int PageClass::PropertyIndex(std::string_view name) const {
   return -1;
 }
 
-const ProcSpec* PageClass::FindProcedure(std::string_view name) const {
-  for (const ProcSpec& p : procedures) {
-    if (p.fn && NamesEqual(p.name, name)) return &p;
+const ProcEntry* PageClass::FindProcedure(std::string_view name) const {
+  for (const ProcEntry& p : procedures) {
+    if (p.body && NamesEqual(p.name, name)) return &p;
   }
   return nullptr;
 }
@@ -78,22 +78,22 @@ int BlockNumber(std::string_view name) {
 
 void Page::RunBlock(int n, std::span<Variant> args) {
   if (n < 1 || static_cast<size_t>(n) > class_->blocks.size()) RaiseRuntime(kErrNoMember);
-  const BlockSpec& spec = class_->blocks[static_cast<size_t>(n) - 1];
-  if (!spec.fn) RaiseRuntime(kErrNoMember);
-  if (!spec.takes_arguments && !args.empty()) RaiseRuntime(kErrWrongArgCount);
+  const BlockSlot& slot = class_->blocks[static_cast<size_t>(n) - 1];
+  if (!slot.body) RaiseRuntime(kErrNoMember);
+  if (!slot.takes_arguments && !args.empty()) RaiseRuntime(kErrWrongArgCount);
   // Keep the object alive for the whole call, whatever the block releases.
   auto self = std::static_pointer_cast<Page>(shared_from_this());
   RunTrappedLabelled([&] { return Label("InitFunction" + std::to_string(n)); },
-                     [&] { spec.fn(*this, spec, args); });
+                     [&] { slot.body(*this, slot, args); });
 }
 
 Variant Page::Call(std::string_view name, std::span<Variant> args) {
-  const ProcSpec* proc = class_->FindProcedure(name);
+  const ProcEntry* proc = class_->FindProcedure(name);
   if (!proc) RaiseRuntime(kErrNoMember);
   auto self = std::static_pointer_cast<Page>(shared_from_this());
   Variant result;
   RunTrappedLabelled([&] { return Label(proc->label.empty() ? proc->name : proc->label); },
-                     [&] { proc->fn(*this, args, result); });
+                     [&] { proc->body(*this, args, result); });
   return result;
 }
 
@@ -106,7 +106,7 @@ Variant Page::Invoke(std::string_view name, std::span<Variant> args) {
     RunBlock(n, args);
     return Variant();
   }
-  if (const ProcSpec* proc = class_->FindProcedure(name); proc && !proc->is_private) {
+  if (const ProcEntry* proc = class_->FindProcedure(name); proc && !proc->is_private) {
     return Call(name, args);
   }
   if (args.empty()) return GetProperty(name);

@@ -7,6 +7,7 @@
 #define BRISVANE_RUNTIME_PAGE_H_
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,26 +21,30 @@
 namespace brisvane {
 
 class Page;
-struct BlockSpec;
+struct BlockSlot;
 
-// A block's body. `spec` carries the block's own parameter (the property or
+// A block's body. `slot` carries the block's own parameter (the property or
 // query parameter a frame block writes, the setting a connection opens).
-using BlockFn = void (*)(Page& page, const BlockSpec& spec, std::span<Variant> args);
+using BlockBody = std::function<void(Page& page, const BlockSlot& slot, std::span<Variant> args)>;
+using BlockFn = void (*)(Page& page, const BlockSlot& slot, std::span<Variant> args);
 // A named procedure's body; it assigns its result (if any) into `result`,
 // which the caller gets even when the body fails after assigning it.
+using ProcBody = std::function<void(Page& page, std::span<Variant> args, Variant& result)>;
 using ProcFn = void (*)(Page& page, std::span<Variant> args, Variant& result);
 
-struct BlockSpec {
-  BlockFn fn = nullptr;    // nullptr: not part of the page yet (absent)
-  std::string_view param;  // see BlockFn
+// InitFunctionN of a page class.
+struct BlockSlot {
+  BlockBody body;          // empty: the page has no such block
+  std::string_view param;  // see BlockBody
   // The block copies its arguments itself before its trap is set (the
   // prologue and the first blocks with parameters).
   bool takes_arguments = false;
 };
 
-struct ProcSpec {
+// A named procedure of a page class.
+struct ProcEntry {
   std::string_view name;
-  ProcFn fn = nullptr;      // nullptr: not part of the page yet (absent)
+  ProcBody body;            // empty: the page has no such procedure
   std::string_view label;   // the name in the error label, when it differs
   bool is_private = false;  // callable by the page's own code only
 };
@@ -48,14 +53,17 @@ struct PageClass {
   int number = 0;
   std::string page;  // "\admin\sort_manage.asp"; empty for a class without page
   std::vector<std::string> properties;
-  std::vector<BlockSpec> blocks;  // [0] is InitFunction1
-  std::vector<ProcSpec> procedures;
+  std::vector<BlockSlot> blocks;  // [0] is InitFunction1
+  std::vector<ProcEntry> procedures;
   bool md5_tables = false;
+  // The property names the page's own code reaches by name: the class
+  // table refuses a row that lacks one of them when it is built.
+  std::vector<std::string_view> used_properties;
 
   std::string ClassName() const;                   // "Class5"
   std::string ProgId() const;                      // "Brisvane.Class5"
   int PropertyIndex(std::string_view name) const;  // -1 when absent
-  const ProcSpec* FindProcedure(std::string_view name) const;
+  const ProcEntry* FindProcedure(std::string_view name) const;
 };
 
 class Page : public Object {

@@ -7,7 +7,7 @@
 namespace brisvane {
 
 std::shared_ptr<ado::Connection> PageConnection(Page& page) {
-  return ObjectAs<ado::Connection>(page.Prop("conn"));
+  return ObjectAs<ado::Connection>(page.Prop(kConn));
 }
 
 void ExecuteStatement(Page& page, std::string_view sql, std::span<const Variant> params) {

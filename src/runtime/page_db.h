@@ -18,6 +18,12 @@
 
 namespace brisvane {
 
+// The properties of the pages with a database: the connection, its text
+// and the recordset most pages keep.
+inline constexpr std::string_view kConn = "conn";
+inline constexpr std::string_view kConnstr = "connstr";
+inline constexpr std::string_view kRs = "rs";
+
 // Cursor and lock numbers as the pages pass them, in their ADO meaning.
 inline constexpr int kKeysetCursor = ado::kOpenKeyset;
 inline constexpr int kReadOnlyLock = ado::kLockReadOnly;
@@ -43,7 +49,7 @@ ado::Recordset& OpenRecordset(Page& page, std::string_view property, std::string
 ado::Recordset& OpenRecordset(Page& page, std::string_view property, std::string_view sql,
                               int cursor, int lock, std::initializer_list<Variant> params);
 // The recordset a page property holds.
-ado::Recordset& RecordsetOf(Page& page, std::string_view property = "rs");
+ado::Recordset& RecordsetOf(Page& page, std::string_view property = kRs);
 
 // Both at the end and before the start: the query found no row.
 bool HasNoRows(const ado::Recordset& rs);

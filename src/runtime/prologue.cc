@@ -53,7 +53,7 @@ void PrologueChecks(Page& page, const std::string& label) {
   bool passed = false;
   RunTrapped(label, [&] {
     SendNoCacheHeaders();
-    GuardAdministrator(page.Prop("Admin_Session"));
+    GuardAdministrator(page.Prop(kAdminSession));
     passed = true;
   });
   if (!passed) EndAsNotLoggedIn();
@@ -63,12 +63,12 @@ std::span<Variant> SettingsOf(std::span<Variant> args) {
   return args.first(std::min(args.size(), kSiteSettingNames.size()));
 }
 
-void PagePrologue(Page& page, const BlockSpec&, std::span<Variant> args) {
+void PagePrologue(Page& page, const BlockSlot&, std::span<Variant> args) {
   CopyParameters(page, SettingsOf(args));
   PrologueChecks(page, page.Label("InitFunction1"));
 }
 
-void GuardBlock(Page& page, const BlockSpec&, std::span<Variant>) {
+void GuardBlock(Page& page, const BlockSlot&, std::span<Variant>) {
   PrologueChecks(page, page.Label("InitFunction1"));
 }
 

@@ -5,19 +5,19 @@
 
 namespace brisvane {
 
-void EmptyBlock(Page&, const BlockSpec&, std::span<Variant>) {}
+void EmptyBlock(Page&, const BlockSlot&, std::span<Variant>) {}
 
-void WriteVariableBlock(Page& page, const BlockSpec& spec, std::span<Variant>) {
+void WriteVariableBlock(Page& page, const BlockSlot& slot, std::span<Variant>) {
   Response& response = global::HostResponse();
-  const Variant value = ValueOf(page.Prop(spec.param));
+  const Variant value = ValueOf(page.Prop(slot.param));
   // A property that holds no value (Null, as a database field without one
   // gives it) shows as nothing, like Empty.
   if (value.IsNull()) return;
   response.Write(HtmlEncode(CStr(value)));
 }
 
-void WriteQueryStringBlock(Page&, const BlockSpec& spec, std::span<Variant>) {
-  const std::string value = global::HostRequest().QueryString().Item(spec.param);
+void WriteQueryStringBlock(Page&, const BlockSlot& slot, std::span<Variant>) {
+  const std::string value = global::HostRequest().QueryString().Item(slot.param);
   global::HostResponse().Write(HtmlEncode(value));
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "catalogue/categories/category_text.h"
 #include "platform/code_page.h"
 #include "runtime/answers.h"
 #include "tests/catalogue/category_fixture.h"
@@ -65,6 +66,10 @@ std::string RecordWithImage(int32_t id) {
          "来源：</font><a href='http://v.example' target='_blank'><font color='#999999'>Site "
          "&amp; Co</font></a><br><font color='#009900'>v.example/1</font></span><br><br></td>"
          "</tr></table>";
+}
+
+TEST(GeneratedAnswerTest, TheCategoryNameIsHtmlEncoded) {
+  EXPECT_EQ(categories::PageGeneratedText("A&<B>"), "A&amp;&lt;B&gt; >> 生成HTML成功！");
 }
 
 TEST_F(GeneratorTest, TheListPageShowsTheMatchingRecordsInTheTemplate) {

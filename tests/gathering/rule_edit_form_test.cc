@@ -5,35 +5,13 @@
 #include "runtime/answers.h"
 #include "runtime/encoding.h"
 #include "tests/gathering/rule_fixture.h"
+#include "tests/support/form_html.h"
 
 namespace brisvane::testing {
 namespace {
 
 bool Has(const std::string& body, const std::string& part) {
   return body.find(part) != std::string::npos;
-}
-
-// The content of the control `name` ("value" of an input, the text of a
-// text area), HTML-decoded.
-std::string ShownValue(const std::string& body, const std::string& name) {
-  const size_t at = body.find("name=\"" + name + "\"");
-  if (at == std::string::npos) return "<no control>";
-  const size_t tag = body.rfind('<', at);
-  std::string raw;
-  if (body.compare(tag, 9, "<textarea") == 0) {
-    const size_t start = body.find('>', at) + 1;
-    raw = body.substr(start, body.find("</textarea>", start) - start);
-  } else {
-    const size_t start = body.find("value=\"", at) + 7;
-    raw = body.substr(start, body.find('"', start) - start);
-  }
-  for (const auto& [from, to] :
-       {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}}) {
-    for (size_t p = raw.find(from); p != std::string::npos; p = raw.find(from, p + 1)) {
-      raw.replace(p, std::string(from).size(), to);
-    }
-  }
-  return raw;
 }
 
 TEST_F(RulePageTest, TheEditFormRefusesABadIdAndAnswersAMissingRule) {
@@ -75,7 +53,7 @@ TEST_F(RulePageTest, TheListFormShowsTheRuleAsTyped) {
       {"id", "1"},
   };
   for (const auto& [name, value] : shown) {
-    EXPECT_EQ(ShownValue(body, name), value) << name;
+    EXPECT_EQ(SubmittedValue(body, name), value) << name;
   }
   EXPECT_TRUE(Has(body, "&lt;/textarea&gt;&amp;nbsp;</textarea>"));
   EXPECT_TRUE(Has(body, "<option value=\"gb2312\" selected>简体中文(GB2312)</option>"));
@@ -150,46 +128,76 @@ TEST_F(RulePageTest, TheCheckScriptAsksForTheRequiredFieldsInOrder) {
   }
 }
 
+// The form goes through a browser's reading of its HTML and back, for
+// texts with line breaks at either end (a marker copied from page source
+// often starts with one).
 TEST_F(RulePageTest, SavingAnUnchangedFormStoresTheSameText) {
   ExecSql(db_,
           "insert into gather_list_web (web, url, gather_url, next_page, charset, error_html, "
           "cyc_border, cyc_border_sn, url_start, url_end, v_url, title_start, title_end, "
-          "image_start) values ('W \"1\"', 'u', 'g', '1', 'utf-8', 'e', 'c', '1', "
-          "'<a href=\"\"', '\"\">', 'http://v/\"\"x\"\"', '<b>', '</b>', '   ')");
-  Query({{"id", "1"}});
-  ASSERT_EQ(RunPage(32), 0);
-  const std::string form = Body();
-  const char* const columns[] = {"web",
-                                 "url",
-                                 "gather_url",
-                                 "next_page",
-                                 "charset",
-                                 "error_html",
-                                 "cyc_border",
-                                 "cyc_border_sn",
-                                 "image_start",
-                                 "image_end",
-                                 "url_start",
-                                 "url_end",
-                                 "url_filtration",
-                                 "v_url",
-                                 "title_start",
-                                 "title_end",
-                                 "title_filtration",
-                                 "content_start",
-                                 "content_end",
-                                 "content_filtration"};
-  std::vector<std::string> before;
-  NextRequest();
-  for (const char* column : columns) {
-    before.push_back(TextOrNull(Stored("gather_list_web", 1, column)));
-    const std::string value = std::string(column) == "charset" ? "utf-8" : ShownValue(form, column);
-    Post({{column, value}});
-  }
-  Post({{"id", "1"}});
-  ASSERT_EQ(RunPage(33), 0);
-  for (size_t i = 0; i < std::size(columns); ++i) {
-    EXPECT_EQ(TextOrNull(Stored("gather_list_web", 1, columns[i])), before[i]) << columns[i];
+          "image_start, content_start) values ('W \"1\"', 'u', 'g', '1', 'utf-8', "
+          "char(13, 10) || '<div class=\"\"none\"\">', 'c' || char(13, 10), '1', "
+          "'<a href=\"\"', '\"\">', 'http://v/\"\"x\"\"', '<b>', '</b>', '   ', "
+          "char(13, 10, 13, 10) || '<p>')");
+  ExecSql(db_,
+          "insert into gather_id_web (web, url, gather_url, charset, error_html, title_start, "
+          "title_end, content_end) values ('I', 'u', 'g', 'big5', char(13, 10) || '<h1>404', "
+          "char(10) || '<h2>', '</h2>', '&amp;' || char(13))");
+  const struct {
+    const char* table;
+    int edit_page;
+    int save_page;
+    std::vector<std::string> columns;
+  } kinds[] = {
+      {"gather_list_web",
+       32,
+       33,
+       {"web",
+        "url",
+        "gather_url",
+        "next_page",
+        "charset",
+        "error_html",
+        "cyc_border",
+        "cyc_border_sn",
+        "image_start",
+        "image_end",
+        "url_start",
+        "url_end",
+        "url_filtration",
+        "v_url",
+        "title_start",
+        "title_end",
+        "title_filtration",
+        "content_start",
+        "content_end",
+        "content_filtration"}},
+      {"gather_id_web",
+       49,
+       50,
+       {"web", "url", "gather_url", "charset", "error_html", "title_start", "title_end",
+        "content_start", "content_end"}},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.table);
+    NextRequest();
+    Query({{"id", "1"}});
+    ASSERT_EQ(RunPage(kind.edit_page), 0);
+    const std::string form = Body();
+    std::vector<std::string> before;
+    NextRequest();
+    for (const std::string& column : kind.columns) {
+      before.push_back(TextOrNull(Stored(kind.table, 1, column)));
+      const bool select = column == "charset";
+      Post({{column, select ? before.back() : SubmittedValue(form, column)}});
+    }
+    Post({{"id", "1"}});
+    ASSERT_EQ(RunPage(kind.save_page), 0);
+    for (size_t i = 0; i < kind.columns.size(); ++i) {
+      // A lone CR or LF comes back as the CR LF a browser sends for each.
+      EXPECT_EQ(TextOrNull(Stored(kind.table, 1, kind.columns[i])), CrLfLineBreaks(before[i]))
+          << kind.columns[i];
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gathering/run_common.h"
 #include "gathering/run_numbers.h"
 #include "platform/ado.h"
 #include "runtime/global.h"
@@ -20,6 +21,12 @@ using gathering::WholeText;
 
 constexpr char k2To53[] = "9007199254740992";
 constexpr char kMax[] = "9223372036854775807";  // 2^63 - 1
+
+TEST(GatherCompleteTest, TheAlertReturnsToTheRunStartPageOfTheRule) {
+  EXPECT_EQ(gathering::GatherCompleteAlert("gather_id_db.asp", "12"),
+            "<Script>window.alert('采集完成！');"
+            "location.replace('gather_id_db.asp?ID=12');</Script>");
+}
 
 TEST(WholeNumbersTest, NumericTextIsReadExactlyOrRefused) {
   const struct {

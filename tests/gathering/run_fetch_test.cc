@@ -61,6 +61,25 @@ TEST_F(FetchProceduresTest, AFailedFetchGivesEmptyAndLogsNothing) {
   EXPECT_TRUE(dir_.LogLines().empty());
 }
 
+TEST_F(FetchProceduresTest, TheEndOfTheResponsePassesThroughEveryStepOfTheFetch) {
+  web_.Page("/page", "text");
+  int created = 0;
+  server_->before_create = [&created](std::string_view prog_id) {
+    ++created;
+    if (NamesEqual(prog_id, "MSXML2.XMLHTTP.4.0")) RaiseEndResponse();
+  };
+  auto page = Create(37);
+  page->Prop("Charset") = Variant("utf-8");
+  try {
+    Call(*page, "GetHTTPPage", {Variant(web_.Url("/page"))});
+    ADD_FAILURE() << "the fetch went on after the end of the response";
+  } catch (const ScriptError& e) {
+    EXPECT_TRUE(e.IsEndResponse());
+  }
+  EXPECT_EQ(created, 1);  // no further request object was tried
+  EXPECT_TRUE(dir_.LogLines().empty());
+}
+
 TEST_F(FetchProceduresTest, AnUnknownCharsetGivesEmptyWithOneLineFromTheDecoder) {
   web_.Page("/page", "text");
   EXPECT_TRUE(Fetch("gb-2312", web_.Url("/page")).IsEmpty());

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gathering/run_pages.h"
 #include "platform/code_page.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
@@ -32,6 +34,13 @@ class GatheringServer : public FakeServer {
   std::string URLEncode(std::string_view text) const override {
     return UrlEncode(text, host_->response->code_page);
   }
+  ObjectRef CreateObject(std::string_view prog_id) override {
+    if (before_create) before_create(prog_id);
+    return FakeServer::CreateObject(prog_id);
+  }
+
+  // Runs before each object is created; it may raise.
+  std::function<void(std::string_view prog_id)> before_create;
 
  private:
   const FakeHost* host_;
@@ -90,11 +99,12 @@ class GatheringRunTest : public PageFixture {
   }
   int32_t RunListPage(int number, const ListRule& rule) {
     auto page = Create(number);
-    return HostCall(*page, "InitFunction1", Arguments(kListRuleValueNames, rule.values));
+    return HostCall(*page, "InitFunction1", Arguments(gathering::kListRuleValueNames, rule.values));
   }
   int32_t RunIdPage(int number, std::map<std::string, std::string> rule) {
     auto page = Create(number);
-    return HostCall(*page, "InitFunction1", Arguments(kIdRuleValueNames, std::move(rule)));
+    return HostCall(*page, "InitFunction1",
+                    Arguments(gathering::kIdRuleValueNames, std::move(rule)));
   }
 
   // The address a chaining or completion script replaces the page with.

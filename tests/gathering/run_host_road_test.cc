@@ -69,7 +69,7 @@ TEST_F(GatheringHostRoadTest, AListRunTakesItsRuleFromTheIncludeAndChainsToTheEn
              {"20", {{"", "http://v.example/2.html", "Two", "Second"}}}});
   ListRule rule = Rule();
   rule["web"] = "The \"Fixture\" Site";
-  WriteInclude("gather_list_web_list.asp", kListRuleValueNames, "5", rule.values);
+  WriteInclude("gather_list_web_list.asp", gathering::kListRuleValueNames, "5", rule.values);
   NextRequest({{"ID", "5"}, {"Page_Start", "1"}, {"Page_End", "2"}});
   EXPECT_EQ(Run("gather_list_db_ok.asp"), host::RunOutcome::Status::kDone);
   EXPECT_NE(Body().find("正在采集第 1 页<br>"), std::string::npos) << Body();
@@ -86,7 +86,7 @@ TEST_F(GatheringHostRoadTest, AListRunTakesItsRuleFromTheIncludeAndChainsToTheEn
 
 TEST_F(GatheringHostRoadTest, TheTestPagesShowTheRuleAndAnUnknownIdGathersNothing) {
   ServeList({{"10", {{"", "http://v.example/1.html", "One", "First"}}}});
-  WriteInclude("gather_list_web_list.asp", kListRuleValueNames, "5", Rule().values);
+  WriteInclude("gather_list_web_list.asp", gathering::kListRuleValueNames, "5", Rule().values);
   NextRequest({{"id", "5"}});
   EXPECT_EQ(Run("gather_list_web_verify.asp"), host::RunOutcome::Status::kDone);
   EXPECT_NE(Body().find("one<br>first<br>http://v.example/1.html<br><br>"), std::string::npos)
@@ -104,7 +104,7 @@ TEST_F(GatheringHostRoadTest, TheTestPagesShowTheRuleAndAnUnknownIdGathersNothin
 TEST_F(GatheringHostRoadTest, AnIdRunAndTestTakeTheirRuleFromTheIdInclude) {
   web_.Page("/video/3.html", "<h1>Third</h1>");
   ExecSql(db_, "insert into gather_id_web (id, web) values (9, 'Ids')");
-  WriteInclude("gather_id_web_list.asp", kIdRuleValueNames, "9",
+  WriteInclude("gather_id_web_list.asp", gathering::kIdRuleValueNames, "9",
                {{"web", "Ids"},
                 {"Url", "http://ids.example/"},
                 {"Gather_Url", web_.Url("/video/[id].html")},

@@ -33,12 +33,16 @@ TEST_F(GatheringRoadTest, SaveTestAndRunAListRuleThroughTheHost) {
   web_.Handle("/list", [](const httplib::Request& req, httplib::Response& res) {
     const std::string p = req.get_param_value("p");
     const std::string n = p == "10" ? "1" : "2";
-    // The site searches for the keyword in its own encoding.
-    const std::string html =
-        req.get_param_value("q") != codepage::Encode("电影", 936)
-            ? "No results"
-            : ResultPage({{"img.example/" + n + ".jpg", "http://v.example/" + n + ".html",
-                           "电影 " + n, "简介 " + n}});
+    // The site searches for the keyword in its own encoding. (The items are
+    // built outside a conditional expression: GCC 12 at -O3 loses track of
+    // which temporaries of a branch were made and warns.)
+    std::string html = "No results";
+    if (req.get_param_value("q") == codepage::Encode("电影", 936)) {
+      const std::vector<Item> items = {{"img.example/" + n + ".jpg",
+                                        "http://v.example/" + n + ".html", "电影 " + n,
+                                        "简介 " + n}};
+      html = ResultPage(items);
+    }
     res.set_content(codepage::Encode(html, 936), "text/html");
   });
   LoopbackClient browser = Client();

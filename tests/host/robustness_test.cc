@@ -50,6 +50,19 @@ TEST_F(RobustnessTest, ServesStaticFilesButNothingOutsideTheSite) {
   EXPECT_EQ(folder.Header("Location"), "/css/");
 }
 
+TEST_F(RobustnessTest, TheSiteRootLeadsToTheAdministrationUnlessTheSiteHasAHomePage) {
+  std::filesystem::create_directories(site_ + "/css");
+  Start();
+  const HttpAnswer root = Client().Get("/");
+  EXPECT_EQ(root.status, 302);
+  EXPECT_EQ(root.Header("Location"), "/admin/");
+  EXPECT_EQ(Client().Get("/css/").status, 403);  // other folders are not led anywhere
+  WriteSiteFile(site_, "index.html", "home");
+  const HttpAnswer home = Client().Get("/");
+  EXPECT_EQ(home.status, 200);
+  EXPECT_EQ(home.body, "home");
+}
+
 TEST_F(RobustnessTest, RefusesLargeAndEncodedBodiesAndOtherMethods) {
   Probe("admin/w.asp", "3");
   host::HostOptions options;

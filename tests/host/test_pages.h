@@ -27,7 +27,7 @@ inline void W(std::string_view text) { global::HostResponse().Write(text); }
 
 // 1: copies its arguments into the properties (as many as there are) and
 // lists them all.
-inline void Init(Page& page, const BlockSpec&, std::span<Variant> args) {
+inline void Init(Page& page, const BlockSlot&, std::span<Variant> args) {
   std::string out = "[args";
   for (size_t i = 0; i < args.size(); ++i) {
     if (i < page.PropertyCount()) page.Prop(i) = args[i];
@@ -36,20 +36,20 @@ inline void Init(Page& page, const BlockSpec&, std::span<Variant> args) {
   W(out + "]");
 }
 // 2: lists the properties.
-inline void Props(Page& page, const BlockSpec&, std::span<Variant>) {
+inline void Props(Page& page, const BlockSlot&, std::span<Variant>) {
   std::string out = "[props";
   for (size_t i = 0; i < page.PropertyCount(); ++i) out += "|" + CStr(page.Prop(i));
   W(out + "]");
 }
 // 3: the request value "word" in the code page in force.
-inline void Word(Page&, const BlockSpec&, std::span<Variant>) { W("[word:" + Q("word") + "]"); }
+inline void Word(Page&, const BlockSlot&, std::span<Variant>) { W("[word:" + Q("word") + "]"); }
 // 4: switches the response to UTF-8, then reads "word".
-inline void Utf8Word(Page&, const BlockSpec&, std::span<Variant>) {
+inline void Utf8Word(Page&, const BlockSlot&, std::span<Variant>) {
   global::HostResponse().SetCodePage(65001);
   W("[word:" + Q("word") + "]");
 }
 // 5: counts the requests of the session.
-inline void Count(Page&, const BlockSpec&, std::span<Variant>) {
+inline void Count(Page&, const BlockSlot&, std::span<Variant>) {
   Session& s = global::HostSession();
   const Variant n = s.Get("n");
   const int32_t next = n.IsEmpty() ? 1 : CLng(n) + 1;
@@ -57,22 +57,22 @@ inline void Count(Page&, const BlockSpec&, std::span<Variant>) {
   W("[n:" + std::to_string(next) + "]");
 }
 // 6: ends the response.
-inline void End(Page&, const BlockSpec&, std::span<Variant>) {
+inline void End(Page&, const BlockSlot&, std::span<Variant>) {
   W("[end]");
   EndResponse();
 }
 // 7: fails; its trap logs the error and the block returns normally.
-inline void Fail(Page&, const BlockSpec&, std::span<Variant>) { RaisePlatform("probe failure"); }
+inline void Fail(Page&, const BlockSlot&, std::span<Variant>) { RaisePlatform("probe failure"); }
 // 8: maps the request value "p".
-inline void MapPath(Page&, const BlockSpec&, std::span<Variant>) {
+inline void MapPath(Page&, const BlockSlot&, std::span<Variant>) {
   W("[path:" + global::HostServer().MapPath(Q("p")) + "]");
 }
 // 9: a link carrying "word" URL-encoded in the code page in force.
-inline void Link(Page&, const BlockSpec&, std::span<Variant>) {
+inline void Link(Page&, const BlockSlot&, std::span<Variant>) {
   W("[link:echo.asp?word=" + global::HostServer().URLEncode(Q("word")) + "]");
 }
 // 10: the no-cache headers and one of its own.
-inline void Headers(Page&, const BlockSpec&, std::span<Variant>) {
+inline void Headers(Page&, const BlockSlot&, std::span<Variant>) {
   Response& r = global::HostResponse();
   DateValue yesterday = Now();
   yesterday.serial -= 1;
@@ -82,7 +82,7 @@ inline void Headers(Page&, const BlockSpec&, std::span<Variant>) {
   r.AddHeader("Pragma", "No-Cache");
 }
 // 11: takes a while, noting how many probes run at once.
-inline void Slow(Page&, const BlockSpec&, std::span<Variant>) {
+inline void Slow(Page&, const BlockSlot&, std::span<Variant>) {
   const int now = ++probe_in_flight;
   int seen = probe_max_in_flight.load();
   while (now > seen && !probe_max_in_flight.compare_exchange_weak(seen, now)) {
@@ -92,11 +92,11 @@ inline void Slow(Page&, const BlockSpec&, std::span<Variant>) {
   W("[slow]");
 }
 // 12: ends the session.
-inline void Abandon(Page&, const BlockSpec&, std::span<Variant>) {
+inline void Abandon(Page&, const BlockSlot&, std::span<Variant>) {
   global::HostSession().Abandon();
 }
 // 13: unbuffered output, then a header: the header must fail.
-inline void LateHeader(Page&, const BlockSpec&, std::span<Variant>) {
+inline void LateHeader(Page&, const BlockSlot&, std::span<Variant>) {
   Response& r = global::HostResponse();
   r.SetBuffer(false);
   W("[out]");
@@ -104,13 +104,13 @@ inline void LateHeader(Page&, const BlockSpec&, std::span<Variant>) {
   W("[not reached]");
 }
 // 14: a binary body.
-inline void Bitmap(Page&, const BlockSpec&, std::span<Variant>) {
+inline void Bitmap(Page&, const BlockSlot&, std::span<Variant>) {
   Response& r = global::HostResponse();
   r.SetContentType("image/bmp");
   r.BinaryWrite(std::string_view("BM\x00\xff", 4));
 }
 // 15: the repeated form or query value "id" by index, and REMOTE_ADDR.
-inline void Ids(Page&, const BlockSpec&, std::span<Variant>) {
+inline void Ids(Page&, const BlockSlot&, std::span<Variant>) {
   const Request& q = global::HostRequest();
   const RequestCollection& f = q.Form().Has("id") ? q.Form() : q.QueryString();
   std::string out = "[ids:" + std::to_string(f.Count("ID"));
@@ -119,7 +119,7 @@ inline void Ids(Page&, const BlockSpec&, std::span<Variant>) {
   W(out);
 }
 // 16: an application value shared by every session.
-inline void AppCount(Page&, const BlockSpec&, std::span<Variant>) {
+inline void AppCount(Page&, const BlockSlot&, std::span<Variant>) {
   Application& a = global::HostApplication();
   const Variant n = a.Get("hits");
   const int32_t next = n.IsEmpty() ? 1 : CLng(n) + 1;
@@ -127,18 +127,18 @@ inline void AppCount(Page&, const BlockSpec&, std::span<Variant>) {
   W("[hits:" + std::to_string(next) + "]");
 }
 // 17: switches the session to UTF-8.
-inline void SessionUtf8(Page&, const BlockSpec&, std::span<Variant>) {
+inline void SessionUtf8(Page&, const BlockSlot&, std::span<Variant>) {
   global::HostSession().SetCodePage(65001);
 }
 
 // 18: a text body whose Content-Type names its own charset.
-inline void NamedCharset(Page&, const BlockSpec&, std::span<Variant>) {
+inline void NamedCharset(Page&, const BlockSlot&, std::span<Variant>) {
   global::HostResponse().SetContentType("text/plain; charset=utf-8");
   W("中文");
 }
 
 // 19: works longer than a client may stay idle.
-inline void Long(Page&, const BlockSpec&, std::span<Variant>) {
+inline void Long(Page&, const BlockSlot&, std::span<Variant>) {
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   W("[long]");
 }
@@ -156,7 +156,7 @@ inline const PageClass& ProbeClass() {
                            probe::Link,        probe::Headers,      probe::Slow, probe::Abandon,
                            probe::LateHeader,  probe::Bitmap,       probe::Ids,  probe::AppCount,
                            probe::SessionUtf8, probe::NamedCharset, probe::Long};
-    for (BlockFn fn : fns) c.blocks.push_back(BlockSpec{fn, {}, fn == probe::Init});
+    for (BlockFn fn : fns) c.blocks.push_back(BlockSlot{fn, {}, fn == probe::Init});
     return c;
   }();
   return cls;

@@ -40,15 +40,6 @@ TEST(AnswerTest, ScriptsCarryTheirMoveAndEscapeOutsideText) {
             "<Script>window.alert('添加成功！');history.go(-1);</Script>");
   EXPECT_EQ(AlertAndGo(kChangedMessage, "admin.asp"),
             "<Script>window.alert('修改成功！');location.replace('admin.asp');</Script>");
-  EXPECT_EQ(DuplicateUrlAlert("www.a.com/v'1"),
-            "<Script>window.alert('已经存在\u201Cwww.a.com/v\\'1\u201D这条记录！');"
-            "history.go(-1);</Script>");
-  EXPECT_EQ(PurgedFromSiteAlert("www.b.com"),
-            "<Script>window.alert('来自www.b.com的数据删除成功！');history.go(-1);</Script>");
-  EXPECT_EQ(GatherCompleteAlert("gather_id_db.asp", "12"),
-            "<Script>window.alert('采集完成！');"
-            "location.replace('gather_id_db.asp?ID=12');</Script>");
-  EXPECT_EQ(PageGeneratedText("A&<B>"), "A&amp;&lt;B&gt; >> 生成HTML成功！");
 }
 
 class ReturnAddressTest : public ComponentTest {};

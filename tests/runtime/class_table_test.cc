@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "gathering/run_pages.h"
+#include "runtime/class_rows.h"
 #include "runtime/frame_blocks.h"
 #include "runtime/site_settings.h"
 #include "runtime/text.h"
@@ -20,6 +22,12 @@ using testing::ComponentTest;
 const std::set<int> kUnused = {3, 4, 24, 44, 45, 46, 51, 55, 60, 62, 63};
 
 class ClassTableTest : public ComponentTest {};
+
+// The shared block a slot runs; nullptr for a page's own block.
+BlockFn SharedBlockOf(const BlockSlot& slot) {
+  const BlockFn* fn = slot.body.target<BlockFn>();
+  return fn ? *fn : nullptr;
+}
 
 TEST_F(ClassTableTest, EveryClassIsCreatableAndNoneUnderTheUnusedNumbers) {
   std::set<int> numbers;
@@ -51,8 +59,8 @@ TEST_F(ClassTableTest, PropertyListsFollowTheSettingsAndRuleValues) {
   ASSERT_EQ(c37->properties.size(), 13u + 41u);
   EXPECT_EQ(c37->properties[13], "web");
   EXPECT_EQ(c37->properties.back(), "Word");
-  EXPECT_TRUE(std::equal(kListRuleValueNames.begin(), kListRuleValueNames.end(),
-                         c37->properties.begin() + 13));
+  EXPECT_TRUE(std::equal(gathering::kListRuleValueNames.begin(),
+                         gathering::kListRuleValueNames.end(), c37->properties.begin() + 13));
 
   const PageClass* c12 = FindClass(ComponentClasses(), 12);
   EXPECT_TRUE(std::equal(c12->properties.begin(), c12->properties.end(), kSiteSettingNames.begin(),
@@ -66,8 +74,8 @@ TEST_F(ClassTableTest, PropertyListsFollowTheSettingsAndRuleValues) {
   EXPECT_EQ(FindClass(ComponentClasses(), 54)->PropertyIndex("connstr"), 34);
   EXPECT_EQ(FindClass(ComponentClasses(), 54)->properties.back(), "rs");
   const PageClass* c53 = FindClass(ComponentClasses(), 53);
-  EXPECT_TRUE(
-      std::equal(kIdRuleValueNames.begin(), kIdRuleValueNames.end(), c53->properties.begin() + 13));
+  EXPECT_TRUE(std::equal(gathering::kIdRuleValueNames.begin(), gathering::kIdRuleValueNames.end(),
+                         c53->properties.begin() + 13));
   EXPECT_EQ(FindClass(ComponentClasses(), 15)->properties,
             (std::vector<std::string>{"conn", "connstr", "DB"}));
   EXPECT_EQ(FindClass(ComponentClasses(), 64)->properties,
@@ -101,9 +109,11 @@ TEST_F(ClassTableTest, SharedBlocksSitWhereThePagesCallThem) {
   std::vector<int> on_keyword_db;
   int procedures = 0;
   for (const PageClass& cls : ComponentClasses()) {
-    for (const BlockSpec& b : cls.blocks) {
-      if (b.fn) ++uses[b.fn];
-      if (b.fn == &ConnectBlock && b.param == "QDB") on_keyword_db.push_back(cls.number);
+    for (const BlockSlot& b : cls.blocks) {
+      if (const BlockFn fn = SharedBlockOf(b)) ++uses[fn];
+      if (SharedBlockOf(b) == &ConnectBlock && b.param == "QDB") {
+        on_keyword_db.push_back(cls.number);
+      }
     }
     procedures += static_cast<int>(cls.blocks.size() + cls.procedures.size());
   }
@@ -116,7 +126,7 @@ TEST_F(ClassTableTest, SharedBlocksSitWhereThePagesCallThem) {
   EXPECT_EQ(procedures, 268);  // every block and procedure that carries a trap
   for (const PageClass& cls : ComponentClasses()) {
     for (size_t i = 1; i < cls.blocks.size(); ++i) {
-      EXPECT_NE(cls.blocks[i].fn, &PagePrologue) << cls.ClassName();
+      EXPECT_NE(SharedBlockOf(cls.blocks[i]), &PagePrologue) << cls.ClassName();
       EXPECT_FALSE(cls.blocks[i].takes_arguments) << cls.ClassName();
     }
   }
@@ -143,7 +153,7 @@ TEST_F(ClassTableTest, LabelsNameThePageAndTheProcedureAsLogged) {
   for (const Case& c : cases) {
     const PageClass* cls = FindClass(ComponentClasses(), c.number);
     std::string_view name = c.procedure;
-    for (const ProcSpec& p : cls->procedures) {
+    for (const ProcEntry& p : cls->procedures) {
       if (p.name == c.procedure && !p.label.empty()) name = p.label;
     }
     auto page = Create(c.number);
@@ -152,10 +162,12 @@ TEST_F(ClassTableTest, LabelsNameThePageAndTheProcedureAsLogged) {
 }
 
 TEST_F(ClassTableTest, UnbuiltMembersFailLikeMissingOnesAndPrivateOnesAreHidden) {
-  // The frame rows alone: no subsystem has attached its code to them.
-  static const ClassTable frame = BuildFrameClassTable();
-  auto page = Page::Create(*FindClass(frame, 9));
-  EXPECT_EQ(HostCall(*page, "InitFunction3"), kErrNoMember);  // the page's own dispatch
+  // A row whose third block and Add procedure have no body.
+  static const PageClass row = rows::Row(9, "sort_ok.asp", rows::Args::kSettings, "conn connstr",
+                                         {rows::Prologue(), rows::Connect(), BlockSlot{}},
+                                         {ProcEntry{"Add"}, rows::Filtration(Cleaning::kCategory)});
+  auto page = Page::Create(row);
+  EXPECT_EQ(HostCall(*page, "InitFunction3"), kErrNoMember);
   EXPECT_EQ(HostCall(*page, "Add"), kErrNoMember);
   EXPECT_EQ(HostCall(*page, "InitFunction4"), kErrNoMember);  // no such block
   Variant text = "a;b";
@@ -163,11 +175,25 @@ TEST_F(ClassTableTest, UnbuiltMembersFailLikeMissingOnesAndPrivateOnesAreHidden)
 
   const PageClass* c13 = FindClass(ComponentClasses(), 13);
   const auto md5_ff = std::find_if(c13->procedures.begin(), c13->procedures.end(),
-                                   [](const ProcSpec& p) { return p.name == "md5_FF"; });
+                                   [](const ProcEntry& p) { return p.name == "md5_FF"; });
   ASSERT_NE(md5_ff, c13->procedures.end());
   EXPECT_TRUE(md5_ff->is_private);
   EXPECT_EQ(c13->procedures[0].name, "MD5");
   EXPECT_FALSE(c13->procedures[0].is_private);
+}
+
+TEST_F(ClassTableTest, TheBuiltTableIsSoundAndAFaultyOneIsToldApart) {
+  EXPECT_TRUE(ClassTableFaults(ComponentClasses()).empty());
+  const ClassTable faulty = {
+      rows::Using({"sort", "Sort_Id", "nosuch"},
+                  rows::Row(6, "sort_list.asp", rows::Args::kSettings, "conn sort sort_id",
+                            {rows::Prologue(), BlockSlot{}}, {ProcEntry{"showpage"}})),
+      rows::Row(6, "sort_list.asp", rows::Args::kNone, "", {}),
+  };
+  EXPECT_EQ(
+      ClassTableFaults(faulty),
+      (std::vector<std::string>{"Class6: InitFunction2 has no body", "Class6: showpage has no body",
+                                "Class6: no property nosuch", "Class6 twice"}));
 }
 
 TEST_F(ClassTableTest, FrameOnlyPagesGuardAndShowNothingOfTheirOwn) {

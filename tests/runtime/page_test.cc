@@ -18,21 +18,21 @@ namespace {
 using testing::FakeHost;
 using testing::TempDir;
 
-void WriteHello(Page&, const BlockSpec& spec, std::span<Variant>) {
-  global::HostResponse().Write(spec.param);
+void WriteHello(Page&, const BlockSlot& slot, std::span<Variant>) {
+  global::HostResponse().Write(slot.param);
 }
 
-void FailPlainly(Page&, const BlockSpec&, std::span<Variant>) {
+void FailPlainly(Page&, const BlockSlot&, std::span<Variant>) {
   throw ScriptError(kErrTypeMismatch, "Type mismatch");
 }
 
-void CallsFailingProcedure(Page& page, const BlockSpec&, std::span<Variant>) {
+void CallsFailingProcedure(Page& page, const BlockSlot&, std::span<Variant>) {
   global::HostResponse().Write("before;");
   Variant r = page.Call("broken");
   global::HostResponse().Write("after:" + CStr(r));
 }
 
-void CallsEndingProcedure(Page& page, const BlockSpec&, std::span<Variant>) {
+void CallsEndingProcedure(Page& page, const BlockSlot&, std::span<Variant>) {
   page.Call("ender");
   global::HostResponse().Write("never");
 }
@@ -52,7 +52,7 @@ void Doubles(Page&, std::span<Variant> args, Variant& result) {
   result = args[0];
 }
 
-void CopyArgs(Page& page, const BlockSpec&, std::span<Variant> args) {
+void CopyArgs(Page& page, const BlockSlot&, std::span<Variant> args) {
   for (size_t i = 0; i < args.size(); ++i) global::AssignParameter(args[i], page.Prop(i));
 }
 
@@ -61,12 +61,12 @@ PageClass TestClass(int number, std::string page) {
   c.number = number;
   c.page = std::move(page);
   c.properties = {"alpha", "Beta"};
-  c.blocks = {BlockSpec{&CopyArgs, {}, true},   BlockSpec{&WriteHello, "hello;"},
-              BlockSpec{&FailPlainly},          BlockSpec{&CallsFailingProcedure},
-              BlockSpec{&CallsEndingProcedure}, BlockSpec{nullptr}};
-  c.procedures = {ProcSpec{"broken", &Broken, "Broken"}, ProcSpec{"ender", &Ender},
-                  ProcSpec{"Doubles", &Doubles}, ProcSpec{"secret", &Doubles, {}, true},
-                  ProcSpec{"later", nullptr}};
+  c.blocks = {BlockSlot{&CopyArgs, {}, true},   BlockSlot{&WriteHello, "hello;"},
+              BlockSlot{&FailPlainly},          BlockSlot{&CallsFailingProcedure},
+              BlockSlot{&CallsEndingProcedure}, BlockSlot{nullptr}};
+  c.procedures = {ProcEntry{"broken", &Broken, "Broken"}, ProcEntry{"ender", &Ender},
+                  ProcEntry{"Doubles", &Doubles}, ProcEntry{"secret", &Doubles, {}, true},
+                  ProcEntry{"later", nullptr}};
   return c;
 }
 

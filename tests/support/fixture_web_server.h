@@ -10,9 +10,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,8 +43,12 @@ class FixtureWebServer {
       }
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
+    if (port_ < 0) throw std::runtime_error("fixture web server: cannot bind 127.0.0.1");
+    thread_ = std::thread([this] {
+      server_.listen_after_bind();
+      listen_ended_ = true;
+    });
+    WaitUntilListening();
   }
   ~FixtureWebServer() {
     server_.stop();
@@ -87,8 +94,23 @@ class FixtureWebServer {
   }
 
  private:
+  // Waits until the server listens; a listen that ends first, or takes
+  // longer than any start on loopback should, is a failure of the fixture.
+  void WaitUntilListening() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!server_.is_running()) {
+      if (listen_ended_ || std::chrono::steady_clock::now() > deadline) {
+        server_.stop();
+        thread_.join();
+        throw std::runtime_error("fixture web server: cannot listen on 127.0.0.1");
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
   httplib::Server server_;
   int port_ = 0;
+  std::atomic<bool> listen_ended_ = false;
   std::thread thread_;
   mutable std::mutex mutex_;
   std::map<std::string, Handler> handlers_;

@@ -68,7 +68,7 @@ void ExpectCallsEveryBlockInOrder(const std::string& page, int class_number,
   for (size_t i = 0; i < calls.size(); ++i) {
     EXPECT_EQ(calls[i].first, static_cast<int>(i) + 1);
     EXPECT_EQ(calls[i].second, i == 0 ? first_arguments : "") << "block " << i + 1;
-    EXPECT_NE(cls->blocks[i].fn, nullptr) << "block " << i + 1 << " is not built";
+    EXPECT_TRUE(cls->blocks[i].body) << "block " << i + 1 << " is not built";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/byte_stream.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 #include "runtime/host_objects.h"
 #include "runtime/object.h"
@@ -93,7 +94,7 @@ void NumCode(Page&, std::span<Variant>, Variant&) {
   glyphs->Close();
 }
 
-void UnbufferedImage(Page& page, const BlockSpec&, std::span<Variant>) {
+void UnbufferedImage(Page& page) {
   global::HostResponse().SetBuffer(false);
   page.Call("NumCode");
 }
@@ -111,9 +112,9 @@ std::string DrawVerificationCode(std::mt19937& generator) {
 
 void SeedCodeGeneratorForTesting(std::optional<uint32_t> seed) { test_seed = seed; }
 
-void AttachCodePage(ClassTable& table) {
-  AttachBlock(table, kCodePageClass, 1, UnbufferedImage);
-  AttachProcedure(table, kCodePageClass, "NumCode", NumCode);
+void AddCodePage(ClassTable& table) {
+  table.push_back(rows::Row(kCodePageClass, "inc\\code.asp", rows::Args::kNone, "",
+                            {rows::Own(UnbufferedImage)}, {rows::Proc("NumCode", NumCode)}));
 }
 
 }  // namespace brisvane::code_image

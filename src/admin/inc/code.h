@@ -27,8 +27,8 @@ std::string DrawVerificationCode(std::mt19937& generator);
 // source and the clock; a test may fix the seed for this thread instead.
 void SeedCodeGeneratorForTesting(std::optional<uint32_t> seed);
 
-// Attaches InitFunction1 and NumCode to the row of inc/code.asp.
-void AttachCodePage(ClassTable& table);
+// The row of inc\code.asp.
+void AddCodePage(ClassTable& table);
 
 }  // namespace brisvane::code_image
 

@@ -5,8 +5,7 @@
 //
 // One implementation serves the three pages that carry the digest family
 // (md5.asp, login.asp, admin_ok.asp): the plain functions below, and the
-// page procedures that wrap them, attached to a class row by
-// AttachMd5Procedures.
+// page procedures that wrap them, which those pages list in their rows.
 #ifndef BRISVANE_ADMIN_INC_MD5_H_
 #define BRISVANE_ADMIN_INC_MD5_H_
 
@@ -47,8 +46,12 @@ std::string DigestWords(const std::vector<uint32_t>& words);
 // Of a text, with the server's ANSI code page.
 std::string Digest(std::string_view text);
 
-// Attaches MD5 and the private procedures of the family to a class row.
-void AttachMd5Procedures(ClassTable& table, int class_number);
+// The procedures of the pages that carry the digest: the public MD5, and
+// its private helpers.
+ProcEntry PublicProcedure();
+std::vector<ProcEntry> PrivateProcedures();
+// The row of inc\md5.asp.
+void AddDigestPage(ClassTable& table);
 
 }  // namespace brisvane::md5
 

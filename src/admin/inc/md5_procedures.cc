@@ -4,6 +4,7 @@
 
 #include "admin/inc/md5.h"
 #include "platform/code_page.h"
+#include "runtime/class_rows.h"
 #include "runtime/script_error.h"
 
 namespace brisvane::md5 {
@@ -105,8 +106,8 @@ struct Entry {
   ProcFn fn;
 };
 
-constexpr Entry kProcedures[] = {
-    {"MD5", Md5Proc},
+// The private helpers, in the order the pages list them.
+constexpr Entry kPrivateProcedures[] = {
     {"md5_FF", StepProc<AuxF>},
     {"md5_GG", StepProc<AuxG>},
     {"md5_HH", StepProc<AuxH>},
@@ -125,10 +126,19 @@ constexpr Entry kProcedures[] = {
 
 }  // namespace
 
-void AttachMd5Procedures(ClassTable& table, int class_number) {
-  for (const Entry& entry : kProcedures) {
-    AttachProcedure(table, class_number, entry.name, entry.fn);
+ProcEntry PublicProcedure() { return rows::Proc("MD5", Md5Proc); }
+
+std::vector<ProcEntry> PrivateProcedures() {
+  std::vector<ProcEntry> procedures;
+  for (const Entry& entry : kPrivateProcedures) {
+    procedures.push_back({entry.name, entry.fn, {}, true});
   }
+  return procedures;
+}
+
+void AddDigestPage(ClassTable& table) {
+  table.push_back(rows::Row(2, "inc\\md5.asp", rows::Args::kNone, "m_lOnBits m_l2Power", {},
+                            rows::Join({PublicProcedure()}, PrivateProcedures())));
 }
 
 }  // namespace brisvane::md5

@@ -2,13 +2,21 @@
 
 #include <string_view>
 
+#include "catalogue/categories/category_properties.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "runtime/answers.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::categories {
 namespace {
+
+std::string SecondLevelAddress(Page& page) {
+  return "sort_list.asp?sort=" + Url(CStr(page.Prop(kSort))) +
+         "&sort_id=" + Url(CStr(page.Prop(kSortId)));
+}
 
 constexpr std::string_view kGridTable =
     "<table width='100%' border='0' cellpadding='0' cellspacing='0'>";
@@ -40,7 +48,7 @@ void WriteRowsOfThree(Page& page, ado::Recordset& rs, GridCells cells, EntryWrit
     out.Write(kGridTable);
     out.Write("<tr>");
     for (int32_t n = 1; n <= 3; ++n) {
-      page.Prop("I") = Variant(n);
+      page.Prop(kCounter) = Variant(n);
       out.Write(CellStart(cells, n));
       if (!rs.Eof()) {
         entry(rs);
@@ -55,10 +63,11 @@ void WriteRowsOfThree(Page& page, ado::Recordset& rs, GridCells cells, EntryWrit
 
 void WriteFirstLevelList(Page& page, EntryWriter entry) {
   ado::Recordset& rs =
-      OpenInto(page, "rs", "select * from sort where sort_id=0", ado::kLockReadOnly);
+      OpenInto(page, kRs, "select * from sort where sort_id=0", ado::kLockReadOnly);
   if (!HasNoRows(rs)) WriteRowsOfThree(page, rs, GridCells::kFirstLevel, entry);
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
+  StoreReturnAddress("sort_manage.asp");
 }
 
 void WriteLetterOptions(ado::Recordset& letters) {
@@ -71,39 +80,35 @@ void WriteLetterOptions(ado::Recordset& letters) {
 }
 
 void WriteGroupedList(Page& page, EntryWriter entry) {
-  ado::Recordset& letters = ExecuteInto(page, "rsa", "select * from alphabetical");
+  ado::Recordset& letters = ExecuteInto(page, kRsa, "select * from alphabetical");
   // The parent passed the id test of block 3; it goes into the statement
   // as it came.
-  const std::string parent = CStr(page.Prop("sort_id"));
+  const std::string parent = CStr(page.Prop(kSortId));
   while (!letters.Eof()) {
     WriteLetterHead(FieldText(letters, "alphabetical"));
     ado::Recordset& children =
-        OpenInto(page, "rs",
+        OpenInto(page, kRs,
                  "select * from sort where sort_id=" + parent +
                      " and alphabetical_id=" + FieldText(letters, "id") + " order by sort",
                  ado::kLockReadOnly);
     if (!HasNoRows(children)) WriteRowsOfThree(page, children, GridCells::kSecondLevel, entry);
-    CloseAndDrop(page, "rs");
+    CloseAndDrop(page, kRs);
     global::HostResponse().Write("</td></tr>");
     letters.MoveNext();
   }
-  CloseAndDrop(page, "rsa");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRsa);
+  CloseAndDrop(page, kConn);
+  StoreReturnAddress(SecondLevelAddress(page));
 }
 
-void ReadParentRequest(Page& page, const BlockSpec&, std::span<Variant>) {
+void ReadParentRequest(Page& page) {
   const RequestCollection& query = global::HostRequest().QueryString();
-  page.Prop("sort") = Variant(query.Item("sort"));
-  page.Prop("sort_id") = Variant(query.Item("sort_id"));
-  if (!PassesIdTest(page.Prop("sort_id"))) {
-    CloseAndDrop(page, "conn");
+  page.Prop(kSort) = Variant(query.Item("sort"));
+  page.Prop(kSortId) = Variant(query.Item("sort_id"));
+  if (!PassesIdTest(page.Prop(kSortId))) {
+    CloseAndDrop(page, kConn);
     RefuseIllegalId();
   }
-}
-
-std::string SecondLevelAddress(Page& page) {
-  return "sort_list.asp?sort=" + Url(CStr(page.Prop("sort"))) +
-         "&sort_id=" + Url(CStr(page.Prop("sort_id")));
 }
 
 }  // namespace brisvane::categories

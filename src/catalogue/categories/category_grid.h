@@ -29,7 +29,8 @@ using EntryWriter = void (*)(const ado::Recordset& rs);
 void WriteRowsOfThree(Page& page, ado::Recordset& rs, GridCells cells, EntryWriter entry);
 
 // The first-level categories in the database's order, three to a row;
-// then closes the recordset (`rs`) and the connection.
+// then closes the recordset (`rs`) and the connection, and stores
+// "sort_manage.asp" as the address the actions return to.
 void WriteFirstLevelList(Page& page, EntryWriter entry);
 
 // One option per index letter of `letters`, in its order: the letter's id
@@ -38,18 +39,16 @@ void WriteLetterOptions(ado::Recordset& letters);
 
 // The second-level categories of the parent in the page's `sort_id`, one
 // table row per index letter (letters in `rsa`, each letter's categories in
-// `rs`, ordered by name); then closes both and the connection. Categories
-// without a known letter are not shown.
+// `rs`, ordered by name); then closes both and the connection, and stores
+// the second-level category page of the parent (its `sort` and `sort_id`,
+// URL-encoded) as the address the actions return to. Categories without a
+// known letter are not shown.
 void WriteGroupedList(Page& page, EntryWriter entry);
 
 // Block 3 of the second-level pages: `sort` and `sort_id` from the query
 // string; a `sort_id` that fails the id test closes the connection and
 // refuses the request.
-void ReadParentRequest(Page& page, const BlockSpec& spec, std::span<Variant> args);
-
-// The address of the second-level category page for the page's `sort` and
-// `sort_id`, both URL-encoded: the return address those lists store.
-std::string SecondLevelAddress(Page& page);
+void ReadParentRequest(Page& page);
 
 }  // namespace brisvane::categories
 

@@ -4,15 +4,16 @@
 // Both store their own address for the actions to return to.
 #include "catalogue/categories/category_grid.h"
 #include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_properties.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
+#include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::categories {
 namespace {
-
-constexpr int kFirstLevelClass = 5;   // sort_manage.asp
-constexpr int kSecondLevelClass = 6;  // sort_list.asp
 
 std::string DeleteLink(const std::string& id) {
   return "[<a href=\"javascript:sort_delete(" + id + ")\">删除</a>]";
@@ -37,28 +38,25 @@ void WriteSecondLevelEntry(const ado::Recordset& rs) {
         ")\">编辑</a>]" + DeleteLink(id));
 }
 
-void FirstLevelList(Page& page, const BlockSpec&, std::span<Variant>) {
-  WriteFirstLevelList(page, WriteFirstLevelEntry);
-  StoreReturnAddress("sort_manage.asp");
-}
-
-void LetterOptions(Page& page, const BlockSpec&, std::span<Variant>) {
-  WriteLetterOptions(ExecuteInto(page, "rs", "select * from alphabetical"));
-  CloseAndDrop(page, "rs");
-}
-
-void GroupedList(Page& page, const BlockSpec&, std::span<Variant>) {
-  WriteGroupedList(page, WriteSecondLevelEntry);
-  StoreReturnAddress(SecondLevelAddress(page));
+void LetterOptions(Page& page) {
+  WriteLetterOptions(ExecuteInto(page, kRs, "select * from alphabetical"));
+  CloseAndDrop(page, kRs);
 }
 
 }  // namespace
 
-void AttachCategoryLists(ClassTable& table) {
-  AttachBlock(table, kFirstLevelClass, 4, FirstLevelList);
-  AttachBlock(table, kSecondLevelClass, 3, ReadParentRequest);
-  AttachBlock(table, kSecondLevelClass, 4, LetterOptions);
-  AttachBlock(table, kSecondLevelClass, 8, GroupedList);
+void AddCategoryListPages(ClassTable& table) {
+  using rows::Own;
+  table.push_back(
+      rows::Using({kRs}, rows::Row(5, "sort_manage.asp", rows::Args::kSettings, "conn connstr rs",
+                                   {rows::Prologue(), rows::Connect(), rows::Empty(),
+                                    Own(WriteFirstLevelList, WriteFirstLevelEntry)})));
+  table.push_back(rows::Using(
+      {kCounter, kConn, kSort, kSortId, kRs, kRsa},
+      rows::Row(6, "sort_list.asp", rows::Args::kSettings, "conn connstr sort sort_id rs rsa",
+                {rows::Prologue(), rows::Connect(), Own(ReadParentRequest), Own(LetterOptions),
+                 rows::WriteVariable("sort_id"), rows::WriteVariable("sort_id"),
+                 rows::WriteVariable("sort"), Own(WriteGroupedList, WriteSecondLevelEntry)})));
 }
 
 }  // namespace brisvane::categories

@@ -2,14 +2,14 @@
 
 namespace brisvane::categories {
 
-void AttachCategoryPages(ClassTable& table) {
-  AttachCategoryLists(table);
-  AttachBatchAddForm(table);
-  AttachBatchAdd(table);
-  AttachCategoryActions(table);
-  AttachPageGenerators(table);
-  AttachPublishingLists(table);
-  AttachPublishingDrivers(table);
+void AddCategoryPages(ClassTable& table) {
+  AddCategoryListPages(table);
+  AddBatchAddFormPage(table);
+  AddBatchAddPage(table);
+  AddCategoryActionPage(table);
+  AddPageGeneratorPages(table);
+  AddPublishingListPages(table);
+  AddPublishingDriverPages(table);
 }
 
 }  // namespace brisvane::categories

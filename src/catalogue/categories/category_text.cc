@@ -13,4 +13,8 @@ std::string ScriptArgument(std::string_view text) { return HtmlEncode(ScriptStri
 
 void Write(std::string_view text) { global::HostResponse().Write(text); }
 
+std::string PageGeneratedText(std::string_view category_name) {
+  return HtmlEncode(category_name) + " >> 生成HTML成功！";
+}
+
 }  // namespace brisvane::categories

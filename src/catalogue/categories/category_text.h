@@ -20,6 +20,9 @@ std::string ScriptArgument(std::string_view text);
 // Writes the text to the response.
 void Write(std::string_view text);
 
+// The plain answer of a page generator: the category name, HTML-encoded.
+std::string PageGeneratedText(std::string_view category_name);
+
 }  // namespace brisvane::categories
 
 #endif  // BRISVANE_CATALOGUE_CATEGORIES_CATEGORY_TEXT_H_

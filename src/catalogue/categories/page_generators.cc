@@ -6,31 +6,33 @@
 #include <string>
 
 #include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_properties.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "catalogue/categories/record_block.h"
 #include "catalogue/categories/static_pages.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::categories {
 namespace {
 
-constexpr int kListPageClass = 23;        // create_sort_two_ok.asp
-constexpr int kFirstLevelPageClass = 26;  // create_sort_one_ok.asp
 constexpr int32_t kListPageTimeout = 99999999;
 constexpr int32_t kFirstLevelPageTimeout = 999999;
 constexpr int kMostRecords = 100;
 constexpr int kChildrenPerRow = 5;
 
 bool ShowsSource(Page& page) {
-  const Variant setting = ValueOf(page.Prop("Source_Show"));
+  const Variant setting = ValueOf(page.Prop(kSourceShow));
   return IsNumeric(setting) && !IsBlank(setting) && CompareNumber(setting, Variant(1)) == 0;
 }
 
 std::string RecordBlocks(Page& page) {
-  const Variant pattern("%" + CStr(page.Prop("sort")) + "%");
-  ado::Recordset& rs = OpenInto(page, "rs",
+  const Variant pattern("%" + CStr(page.Prop(kSort)) + "%");
+  ado::Recordset& rs = OpenInto(page, kRs,
                                 "select top 100 id,title,content,url,image,source,source_url,"
                                 "click,time from db where title like ? "
                                 "order by click desc,time desc",
@@ -41,19 +43,19 @@ std::string RecordBlocks(Page& page) {
     blocks += RecordBlock(rs, show_source);
     rs.MoveNext();
   }
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
   return blocks;
 }
 
-void GenerateListPage(Page& page, const BlockSpec&, std::span<Variant>) {
+void GenerateListPage(Page& page) {
   global::HostServer().SetScriptTimeout(kListPageTimeout);
   const std::string id = ReadRequestedCategory(page);
   ReadTemplate(page, "..\\template\\sort_two_list.asp");
-  page.Prop("db_list") = Variant(RecordBlocks(page));
-  FillTemplate(page, kDbListPlaceholder, CStr(page.Prop("db_list")));
+  page.Prop(kDbList) = Variant(RecordBlocks(page));
+  FillTemplate(page, kDbListPlaceholder, CStr(page.Prop(kDbList)));
   WriteGeneratedPage(page, "..\\list\\list_" + id + ".html");
-  Write(PageGeneratedText(CStr(page.Prop("sort"))));
+  Write(PageGeneratedText(CStr(page.Prop(kSort))));
 }
 
 // One row of up to five children, each linking to its list page.
@@ -81,38 +83,48 @@ std::string LetterGroup(Page& page, const std::string& id, const ado::Recordset&
       label + "</span></td>";
   group += "<td bgcolor='#F5F5F5'>";
   ado::Recordset& rs =
-      ExecuteInto(page, "rs",
+      ExecuteInto(page, kRs,
                   "select * from sort where sort_id=" + id +
                       " and alphabetical_id=" + FieldText(letter, "id") + " order by sort");
   while (!rs.Eof()) group += ChildRow(rs);
-  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, kRs);
   return group + "</td></tr></table>";
 }
 
 std::string LetterGroups(Page& page, const std::string& id) {
-  ado::Recordset& letters = ExecuteInto(page, "rsa", "select * from alphabetical");
+  ado::Recordset& letters = ExecuteInto(page, kRsa, "select * from alphabetical");
   std::string groups;
   for (; !letters.Eof(); letters.MoveNext()) groups += LetterGroup(page, id, letters);
-  CloseAndDrop(page, "rsa");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRsa);
+  CloseAndDrop(page, kConn);
   return groups;
 }
 
-void GenerateFirstLevelPage(Page& page, const BlockSpec&, std::span<Variant>) {
+void GenerateFirstLevelPage(Page& page) {
   global::HostServer().SetScriptTimeout(kFirstLevelPageTimeout);
   const std::string id = ReadRequestedCategory(page);
-  page.Prop("sort_list") = Variant(LetterGroups(page, id));
+  page.Prop(kSortList) = Variant(LetterGroups(page, id));
   ReadTemplate(page, "..\\template\\sort_one_list.asp");
-  FillTemplate(page, kSortListPlaceholder, CStr(page.Prop("sort_list")));
+  FillTemplate(page, kSortListPlaceholder, CStr(page.Prop(kSortList)));
   WriteGeneratedPage(page, "..\\sort_list_" + id + ".html");
-  Write(PageGeneratedText(CStr(page.Prop("sort"))));
+  Write(PageGeneratedText(CStr(page.Prop(kSort))));
 }
 
 }  // namespace
 
-void AttachPageGenerators(ClassTable& table) {
-  AttachBlock(table, kListPageClass, 3, GenerateListPage);
-  AttachBlock(table, kFirstLevelPageClass, 3, GenerateFirstLevelPage);
+void AddPageGeneratorPages(ClassTable& table) {
+  table.push_back(
+      rows::Using({kWebSiteTitle, kSourceShow, kConn, kRs, kId, kSort, kDbList, kFso, kQtemplate,
+                   kQuorvalen, kQhtml},
+                  rows::Row(23, "create_sort_two_ok.asp", rows::Args::kSettings,
+                            "conn connstr rs id sort db_list fso qtemplate quorvalen qhtml",
+                            {rows::Prologue(), rows::Connect(), rows::Own(GenerateListPage)})));
+  table.push_back(rows::Using(
+      {kWebSiteTitle, kSourceShow, kConn, kRs, kRsa, kId, kSort, kSortList, kFso, kQtemplate,
+       kQuorvalen, kQhtml},
+      rows::Row(26, "create_sort_one_ok.asp", rows::Args::kSettings,
+                "conn connstr rs rsa id sort sort_list fso qtemplate quorvalen qhtml",
+                {rows::Prologue(), rows::Connect(), rows::Own(GenerateFirstLevelPage)})));
 }
 
 }  // namespace brisvane::categories

@@ -5,16 +5,16 @@
 #include <string_view>
 
 #include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_properties.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::categories {
 namespace {
 
-constexpr int kChosenFirstLevelClass = 27;  // create_sort_one_instruction.asp
-constexpr int kChosenListClass = 57;        // create_sort_two_instruction.asp
-constexpr int kEverythingClass = 58;        // create_all_instruction.asp
 constexpr int32_t kDriverTimeoutSeconds = 99999999;
 
 constexpr std::string_view kFirstLevelGenerator = "create_sort_one_ok.asp";
@@ -47,48 +47,61 @@ void ForEachChosenId(Page& page, Each each) {
   const RequestCollection& query = global::HostRequest().QueryString();
   const int32_t count = query.Count("id");
   for (int32_t nn = 1; nn <= count; ++nn) {
-    page.Prop("nn") = Variant(nn);
-    page.Prop("id") = Variant(query.Item("id", nn));
+    page.Prop(kNn) = Variant(nn);
+    page.Prop(kId) = Variant(query.Item("id", nn));
     each();
   }
 }
 
-void ChosenFirstLevel(Page& page, const BlockSpec&, std::span<Variant>) {
+void ChosenFirstLevel(Page& page) {
   global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
   ForEachChosenId(page, [&page] {
-    WriteFrame(kFirstLevelGenerator, CStr(page.Prop("id")));
-    page.Call("create_sort_two", page.Prop("id"));
+    WriteFrame(kFirstLevelGenerator, CStr(page.Prop(kId)));
+    page.Call("create_sort_two", page.Prop(kId));
   });
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
 }
 
-void ChosenLists(Page& page, const BlockSpec&, std::span<Variant>) {
+void ChosenLists(Page& page) {
   global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
-  ForEachChosenId(page, [&page] { WriteFrame(kListGenerator, CStr(page.Prop("id"))); });
+  ForEachChosenId(page, [&page] { WriteFrame(kListGenerator, CStr(page.Prop(kId))); });
 }
 
-void Everything(Page& page, const BlockSpec&, std::span<Variant>) {
+void Everything(Page& page) {
   global::HostServer().SetScriptTimeout(kDriverTimeoutSeconds);
   ado::Recordset& rs =
-      OpenInto(page, "rs", "select id,sort_id from sort where sort_id=0", ado::kLockReadOnly);
+      OpenInto(page, kRs, "select id,sort_id from sort where sort_id=0", ado::kLockReadOnly);
   while (!rs.Eof()) {
     Variant id = rs.Value("id");
     WriteFrame(kFirstLevelGenerator, CStr(id));
     page.Call("create_sort_two", id);
     rs.MoveNext();
   }
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
 }
 
 }  // namespace
 
-void AttachPublishingDrivers(ClassTable& table) {
-  AttachBlock(table, kChosenFirstLevelClass, 3, ChosenFirstLevel);
-  AttachProcedure(table, kChosenFirstLevelClass, "create_sort_two", CreateSortTwo);
-  AttachBlock(table, kChosenListClass, 2, ChosenLists);
-  AttachBlock(table, kEverythingClass, 3, Everything);
-  AttachProcedure(table, kEverythingClass, "create_sort_two", CreateSortTwo);
+void AddPublishingDriverPages(ClassTable& table) {
+  using rows::Own;
+  using rows::Proc;
+  table.push_back(rows::Using(
+      {kConn, kNn, kId},
+      rows::Row(27, "create_sort_one_instruction.asp", rows::Args::kSettings, "conn connstr nn id",
+                {rows::Prologue(), rows::Connect(), Own(ChosenFirstLevel)},
+                {Proc("create_sort_two", CreateSortTwo)})));
+  table.push_back(rows::Using(
+      {kNn, kId}, rows::Row(57, "create_sort_two_instruction.asp", rows::Args::kSettings, "nn id",
+                            {rows::Prologue(), Own(ChosenLists)})));
+  table.push_back(
+      rows::Using({kConn, kRs},
+                  rows::Row(58, "create_all_instruction.asp", rows::Args::kSettings,
+                            "conn connstr rs", {rows::Prologue(), rows::Connect(), Own(Everything)},
+                            {Proc("create_sort_two", CreateSortTwo)})));
+  // create_all.asp, the page that starts the above, is frame blocks only.
+  table.push_back(rows::Row(21, "create_all.asp", rows::Args::kSettings, "",
+                            {rows::Prologue(), rows::Empty()}));
 }
 
 }  // namespace brisvane::categories

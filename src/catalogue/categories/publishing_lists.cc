@@ -4,15 +4,16 @@
 // so an action taken afterwards returns there rather than here.
 #include "catalogue/categories/category_grid.h"
 #include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_properties.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
+#include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::categories {
 namespace {
-
-constexpr int kFirstLevelClass = 22;   // create_sort.asp
-constexpr int kSecondLevelClass = 56;  // create_sort_list.asp
 
 std::string GenerateLink(std::string_view generator, const std::string& id) {
   return " [<a href='" + std::string(generator) + "?id=" + id + "' target='_blank'>生成HTML</a>]";
@@ -34,22 +35,19 @@ void WriteSecondLevelEntry(const ado::Recordset& rs) {
   Write(GenerateLink("create_sort_two_ok.asp", id));
 }
 
-void FirstLevelList(Page& page, const BlockSpec&, std::span<Variant>) {
-  WriteFirstLevelList(page, WriteFirstLevelEntry);
-  StoreReturnAddress("sort_manage.asp");
-}
-
-void GroupedList(Page& page, const BlockSpec&, std::span<Variant>) {
-  WriteGroupedList(page, WriteSecondLevelEntry);
-  StoreReturnAddress(SecondLevelAddress(page));
-}
-
 }  // namespace
 
-void AttachPublishingLists(ClassTable& table) {
-  AttachBlock(table, kFirstLevelClass, 4, FirstLevelList);
-  AttachBlock(table, kSecondLevelClass, 3, ReadParentRequest);
-  AttachBlock(table, kSecondLevelClass, 5, GroupedList);
+void AddPublishingListPages(ClassTable& table) {
+  using rows::Own;
+  table.push_back(rows::Row(22, "create_sort.asp", rows::Args::kSettings, "conn connstr rs",
+                            {rows::Prologue(), rows::Connect(), rows::Empty(),
+                             Own(WriteFirstLevelList, WriteFirstLevelEntry)}));
+  table.push_back(rows::Using(
+      {kCounter, kConn, kSort, kSortId, kRsa, kRs},
+      rows::Row(56, "create_sort_list.asp", rows::Args::kSettings,
+                "conn connstr sort sort_id rsa rs",
+                {rows::Prologue(), rows::Connect(), Own(ReadParentRequest),
+                 rows::WriteVariable("sort"), Own(WriteGroupedList, WriteSecondLevelEntry)})));
 }
 
 }  // namespace brisvane::categories

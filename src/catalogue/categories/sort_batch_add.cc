@@ -3,15 +3,17 @@
 // letter.
 #include "catalogue/categories/category_grid.h"
 #include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_properties.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::categories {
 namespace {
 
-constexpr int kBatchFormClass = 7;
 // Ancestors looked up above the chosen category, however deep the tree is.
 constexpr int kAncestorPasses = 8;
 
@@ -19,57 +21,57 @@ constexpr int kAncestorPasses = 8;
 // parent). Reading a row that is not there fails.
 void ReadChosenCategory(Page& page) {
   ado::Recordset& rs =
-      ExecuteInto(page, "rs", "select * from sort where id=" + CStr(page.Prop("sort_id")));
-  page.Prop("id") = rs.Value("id");
-  page.Prop("sort") = rs.Value("sort");
-  page.Prop("sort_id") = rs.Value("sort_id");
-  CloseAndDrop(page, "rs");
+      ExecuteInto(page, kRs, "select * from sort where id=" + CStr(page.Prop(kSortId)));
+  page.Prop(kId) = rs.Value("id");
+  page.Prop(kSort) = rs.Value("sort");
+  page.Prop(kSortId) = rs.Value("sort_id");
+  CloseAndDrop(page, kRs);
 }
 
 // One step up the tree: the parent's name goes before the breadcrumb. The
 // breadcrumb holds the names HTML-encoded, ready to be written.
 void PrependParent(Page& page) {
   ado::Recordset& rs =
-      ExecuteInto(page, "rs", "select * from sort where id=" + CStr(page.Prop("sort_id")));
+      ExecuteInto(page, kRs, "select * from sort where id=" + CStr(page.Prop(kSortId)));
   if (!HasNoRows(rs)) {
-    page.Prop("sort") = rs.Value("sort");
-    page.Prop("locality") =
-        Variant(" >> " + Html(FieldText(rs, "sort")) + CStr(page.Prop("locality")));
-    page.Prop("sort_id") = rs.Value("sort_id");
+    page.Prop(kSort) = rs.Value("sort");
+    page.Prop(kLocality) =
+        Variant(" >> " + Html(FieldText(rs, "sort")) + CStr(page.Prop(kLocality)));
+    page.Prop(kSortId) = rs.Value("sort_id");
   }
-  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, kRs);
 }
 
-void Breadcrumb(Page& page, const BlockSpec&, std::span<Variant>) {
-  page.Prop("sort_id") = Variant(global::HostRequest().QueryString().Item("sort_id"));
-  if (CStr(page.Prop("sort_id")).empty()) {
-    page.Prop("locality") = Variant(" 一级分类");
+void Breadcrumb(Page& page) {
+  page.Prop(kSortId) = Variant(global::HostRequest().QueryString().Item("sort_id"));
+  if (CStr(page.Prop(kSortId)).empty()) {
+    page.Prop(kLocality) = Variant(" 一级分类");
     return;
   }
-  if (!PassesIdTest(page.Prop("sort_id"))) {
-    CloseAndDrop(page, "conn");
+  if (!PassesIdTest(page.Prop(kSortId))) {
+    CloseAndDrop(page, kConn);
     RefuseIllegalId();
   }
   ReadChosenCategory(page);
-  const Variant& name = page.Prop("sort");
-  page.Prop("locality") = Variant(" >> " + Html(name.IsNull() ? std::string() : CStr(name)));
-  if (CompareNumber(page.Prop("sort_id"), Variant(0)) == 0) return;
+  const Variant& name = page.Prop(kSort);
+  page.Prop(kLocality) = Variant(" >> " + Html(name.IsNull() ? std::string() : CStr(name)));
+  if (CompareNumber(page.Prop(kSortId), Variant(0)) == 0) return;
   for (int pass = 0; pass < kAncestorPasses; ++pass) PrependParent(page);
 }
 
-void WriteBreadcrumb(Page& page, const BlockSpec&, std::span<Variant>) {
+void WriteBreadcrumb(Page& page) {
   // The names in it were HTML-encoded as it was built.
-  Write(CStr(page.Prop("locality")) + "\r\n");
+  Write(CStr(page.Prop(kLocality)) + "\r\n");
 }
 
-void LetterSelectRow(Page& page, const BlockSpec&, std::span<Variant>) {
-  if (!IsBlank(page.Prop("sort_id"))) {
+void LetterSelectRow(Page& page) {
+  if (!IsBlank(page.Prop(kSortId))) {
     Write(
         "\r\n<tr><td height='25'>排序字母：</td><td>"
         "<select name=\"alphabetical_id\" id=\"alphabetical_id\" size=\"1\">");
-    WriteLetterOptions(ExecuteInto(page, "rs", "select * from alphabetical"));
-    CloseAndDrop(page, "rs");
-    CloseAndDrop(page, "conn");
+    WriteLetterOptions(ExecuteInto(page, kRs, "select * from alphabetical"));
+    CloseAndDrop(page, kRs);
+    CloseAndDrop(page, kConn);
     Write("</select></td></tr>\t\t\t\t");
   }
   Write("\r\n");
@@ -77,10 +79,14 @@ void LetterSelectRow(Page& page, const BlockSpec&, std::span<Variant>) {
 
 }  // namespace
 
-void AttachBatchAddForm(ClassTable& table) {
-  AttachBlock(table, kBatchFormClass, 3, Breadcrumb);
-  AttachBlock(table, kBatchFormClass, 4, WriteBreadcrumb);
-  AttachBlock(table, kBatchFormClass, 6, LetterSelectRow);
+void AddBatchAddFormPage(ClassTable& table) {
+  using rows::Own;
+  table.push_back(rows::Using(
+      {kConn, kRs, kId, kSort, kSortId, kLocality},
+      rows::Row(7, "sort_batch_add.asp", rows::Args::kSettings,
+                "conn connstr rs id sort sort_id locality",
+                {rows::Prologue(), rows::Connect(), Own(Breadcrumb), Own(WriteBreadcrumb),
+                 rows::WriteQueryString("sort_id"), Own(LetterSelectRow)})));
 }
 
 }  // namespace brisvane::categories

@@ -5,15 +5,16 @@
 
 #include "catalogue/categories/category_fields.h"
 #include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_properties.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
 
 namespace brisvane::categories {
 namespace {
-
-constexpr int kBatchAddClass = 8;
 
 // The pieces between carriage returns; the line feed after each stays at
 // the start of the next piece, for the cleaning to remove. The zero-length
@@ -37,24 +38,30 @@ void InsertCategory(Page& page, const std::string& line) {
   // category: storing it would add a nameless entry to the tree.
   if (CStr(name).empty()) return;
   ado::Recordset& rs =
-      OpenInto(page, "rs", "select * from sort where id is null", ado::kLockOptimistic);
+      OpenInto(page, kRs, "select * from sort where id is null", ado::kLockOptimistic);
   rs.AddNew();
-  StoreCategory(rs, name, page.Prop("sort_id"), page.Prop("alphabetical_id"));
+  StoreCategory(rs, name, page.Prop(kSortId), page.Prop(kAlphabeticalId));
   rs.Update();
-  CloseAndDrop(page, "rs");
+  CloseAndDrop(page, kRs);
 }
 
-void BatchInsert(Page& page, const BlockSpec&, std::span<Variant>) {
-  page.Prop("sort_id") = ZeroWhenEmpty(CleanedFormValue(page, "sort_id"));
-  page.Prop("alphabetical_id") = ZeroWhenEmpty(CleanedFormValue(page, "alphabetical_id"));
-  page.Prop("sort_list") = Variant(global::HostRequest().Form().Item("sort_list"));
-  for (const std::string& line : Lines(CStr(page.Prop("sort_list")))) InsertCategory(page, line);
-  CloseAndDrop(page, "conn");
+void BatchInsert(Page& page) {
+  page.Prop(kSortId) = ZeroWhenEmpty(CleanedFormValue(page, kSortId));
+  page.Prop(kAlphabeticalId) = ZeroWhenEmpty(CleanedFormValue(page, kAlphabeticalId));
+  page.Prop(kSortList) = Variant(global::HostRequest().Form().Item("sort_list"));
+  for (const std::string& line : Lines(CStr(page.Prop(kSortList)))) InsertCategory(page, line);
+  CloseAndDrop(page, kConn);
   Write(AlertAndReturn(kBulkAddedMessage, ReturnAddress(), ScriptTags::kLowerCase));
 }
 
 }  // namespace
 
-void AttachBatchAdd(ClassTable& table) { AttachBlock(table, kBatchAddClass, 3, BatchInsert); }
+void AddBatchAddPage(ClassTable& table) {
+  table.push_back(rows::Using({kConn, kRs, kSortId, kAlphabeticalId, kSortList},
+                              rows::Row(8, "sort_batch_add_ok.asp", rows::Args::kSettings,
+                                        "conn connstr rs sort_id alphabetical_id sort_list",
+                                        {rows::Prologue(), rows::Connect(), rows::Own(BatchInsert)},
+                                        {rows::Filtration(Cleaning::kCategory)})));
+}
 
 }  // namespace brisvane::categories

@@ -5,20 +5,22 @@
 
 #include "catalogue/categories/category_fields.h"
 #include "catalogue/categories/category_pages.h"
+#include "catalogue/categories/category_properties.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
+#include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::categories {
 namespace {
 
-constexpr int kActionClass = 9;
-
 // Refuses an id that fails the id test, after closing the connection.
 void RequireId(Page& page, const Variant& id) {
   if (PassesIdTest(id)) return;
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   RefuseIllegalId();
 }
 
@@ -28,7 +30,7 @@ void DeleteCategory(Page& page, const std::string& id) {
   ExecuteStatement(page, "delete from sort where sort_id=" + id);
 }
 
-void Dispatch(Page& page, const BlockSpec&, std::span<Variant>) {
+void Dispatch(Page& page) {
   const std::string action = global::HostRequest().Item("action");
   if (action == "add") {
     page.Call("Add");
@@ -42,34 +44,34 @@ void Dispatch(Page& page, const BlockSpec&, std::span<Variant>) {
 }
 
 void Add(Page& page, std::span<Variant>, Variant&) {
-  const Variant alphabetical_id = CleanedFormValue(page, "alphabetical_id");
-  const Variant sort_id = CleanedFormValue(page, "sort_id");
+  const Variant alphabetical_id = CleanedFormValue(page, kAlphabeticalId);
+  const Variant sort_id = CleanedFormValue(page, kSortId);
   auto rs = OpenRecords(page, "select * from sort where id is null", ado::kLockOptimistic);
   rs->AddNew();
-  StoreCategory(*rs, CleanedFormValue(page, "sort"), sort_id, alphabetical_id);
+  StoreCategory(*rs, CleanedFormValue(page, kSort), sort_id, alphabetical_id);
   rs->Update();
   rs->Close();
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   Write(AlertAndReturn(kAddedMessage, ReturnAddress()));
 }
 
 void Edit(Page& page, std::span<Variant>, Variant&) {
   const Variant id(global::HostRequest().Form().Item("id"));
   RequireId(page, id);
-  const Variant alphabetical_id = CleanedFormValue(page, "alphabetical_id");
-  const Variant sort_id = CleanedFormValue(page, "sort_id");
+  const Variant alphabetical_id = CleanedFormValue(page, kAlphabeticalId);
+  const Variant sort_id = CleanedFormValue(page, kSortId);
   auto rs = OpenRecords(page, "select * from sort where id=" + CStr(id), ado::kLockOptimistic);
   if (HasNoRows(*rs)) {
     rs->Close();
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kConn);
     global::HostApplication().Set("sort_db_count", Variant(""));
     Write(kRecordMissingAlert);
     EndResponse();
   }
-  StoreCategory(*rs, CleanedFormValue(page, "sort"), sort_id, alphabetical_id);
+  StoreCategory(*rs, CleanedFormValue(page, kSort), sort_id, alphabetical_id);
   rs->Update();
   rs->Close();
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   Write(AlertAndReturn(kChangedMessage, ReturnAddress()));
 }
 
@@ -77,7 +79,7 @@ void Delete(Page& page, std::span<Variant>, Variant&) {
   const Variant id(global::HostRequest().QueryString().Item("id"));
   RequireId(page, id);
   DeleteCategory(page, CStr(id));
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   Write(AlertAndReturn(kDeletedMessage, ReturnAddress()));
 }
 
@@ -86,29 +88,32 @@ void Delete(Page& page, std::span<Variant>, Variant&) {
 void DeleteAll(Page& page, std::span<Variant>, Variant&) {
   const RequestCollection& query = global::HostRequest().QueryString();
   if (query.Item("id").empty()) {
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kConn);
     Write(kNothingSelectedAlert);
     return;
   }
   const int32_t count = query.Count("id");
   for (int32_t i = 1; i <= count; ++i) {
-    page.Prop("I") = Variant(i);
+    page.Prop(kCounter) = Variant(i);
     const Variant id(query.Item("id", i));
     RequireId(page, id);
     DeleteCategory(page, CStr(id));
   }
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   Write(AlertAndReturn(kBulkDeletedMessage, ReturnAddress(), ScriptTags::kLowerCase));
 }
 
 }  // namespace
 
-void AttachCategoryActions(ClassTable& table) {
-  AttachBlock(table, kActionClass, 3, Dispatch);
-  AttachProcedure(table, kActionClass, "Add", Add);
-  AttachProcedure(table, kActionClass, "Edit", Edit);
-  AttachProcedure(table, kActionClass, "delete", Delete);
-  AttachProcedure(table, kActionClass, "alldelete", DeleteAll);
+void AddCategoryActionPage(ClassTable& table) {
+  using rows::Proc;
+  table.push_back(rows::Using(
+      {kCounter, kConn},
+      rows::Row(9, "sort_ok.asp", rows::Args::kSettings, "conn connstr",
+                {rows::Prologue(), rows::Connect(), rows::Own(Dispatch)},
+                {rows::Labelled("add", Proc("Add", Add)),
+                 rows::Labelled("edit", Proc("Edit", Edit)), Proc("delete", Delete),
+                 Proc("alldelete", DeleteAll), rows::Filtration(Cleaning::kCategory)})));
 }
 
 }  // namespace brisvane::categories

@@ -1,11 +1,14 @@
 #include "catalogue/categories/static_pages.h"
 
+#include "catalogue/categories/category_properties.h"
 #include "catalogue/categories/category_records.h"
 #include "catalogue/categories/category_text.h"
 #include "platform/file_system.h"
 #include "runtime/answers.h"
 #include "runtime/global.h"
 #include "runtime/object_factory.h"
+#include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 #include "runtime/text.h"
 
 namespace brisvane::categories {
@@ -14,7 +17,7 @@ namespace {
 constexpr std::string_view kFileSystemProgId = "scripting.filesystemobject";
 
 fso::FileSystemObject& FileSystem(Page& page) {
-  return *ObjectAs<fso::FileSystemObject>(page.Prop("fso"));
+  return *ObjectAs<fso::FileSystemObject>(page.Prop(kFso));
 }
 
 std::string TextOf(const Variant& value) { return value.IsNull() ? std::string() : CStr(value); }
@@ -23,51 +26,51 @@ std::string TextOf(const Variant& value) { return value.IsNull() ? std::string()
 
 void ReadTemplate(Page& page, std::string_view template_path) {
   // Made directly, not through the server object.
-  page.Prop("fso") = Variant(CreateObjectByProgId(kFileSystemProgId));
+  page.Prop(kFso) = Variant(CreateObjectByProgId(kFileSystemProgId));
   const std::string path = global::HostServer().MapPath(template_path);
-  page.Prop("qtemplate") = Variant(FileSystem(page).OpenTextFile(path, fso::kForReading));
-  auto stream = ObjectAs<fso::TextStream>(page.Prop("qtemplate"));
-  page.Prop("quorvalen") = Variant(stream->ReadAll());
+  page.Prop(kQtemplate) = Variant(FileSystem(page).OpenTextFile(path, fso::kForReading));
+  auto stream = ObjectAs<fso::TextStream>(page.Prop(kQtemplate));
+  page.Prop(kQuorvalen) = Variant(stream->ReadAll());
   stream->Close();
-  page.Prop("qtemplate") = Variant::Nothing();
+  page.Prop(kQtemplate) = Variant::Nothing();
 }
 
 void FillTemplate(Page& page, std::string_view body_placeholder, std::string_view body) {
-  std::string filled = CStr(page.Prop("quorvalen"));
-  filled = text::Replace(filled, kTitlePlaceholder, TextOf(ValueOf(page.Prop("WebSite_Title"))));
-  filled = text::Replace(filled, kSortPlaceholder, Html(TextOf(page.Prop("sort"))));
+  std::string filled = CStr(page.Prop(kQuorvalen));
+  filled = text::Replace(filled, kTitlePlaceholder, TextOf(ValueOf(page.Prop(kWebSiteTitle))));
+  filled = text::Replace(filled, kSortPlaceholder, Html(TextOf(page.Prop(kSort))));
   filled = text::Replace(filled, body_placeholder, body);
-  page.Prop("quorvalen") = Variant(std::move(filled));
+  page.Prop(kQuorvalen) = Variant(std::move(filled));
 }
 
 void WriteGeneratedPage(Page& page, const std::string& output_path) {
   const std::string path = global::HostServer().MapPath(output_path);
-  page.Prop("qhtml") = Variant(FileSystem(page).CreateTextFile(path, true));
-  auto stream = ObjectAs<fso::TextStream>(page.Prop("qhtml"));
-  stream->WriteLine(CStr(page.Prop("quorvalen")));
+  page.Prop(kQhtml) = Variant(FileSystem(page).CreateTextFile(path, true));
+  auto stream = ObjectAs<fso::TextStream>(page.Prop(kQhtml));
+  stream->WriteLine(CStr(page.Prop(kQuorvalen)));
   stream->Close();
-  page.Prop("qhtml") = Variant::Nothing();
-  page.Prop("qtemplate") = Variant::Nothing();
-  page.Prop("fso") = Variant::Nothing();
+  page.Prop(kQhtml) = Variant::Nothing();
+  page.Prop(kQtemplate) = Variant::Nothing();
+  page.Prop(kFso) = Variant::Nothing();
 }
 
 std::string ReadRequestedCategory(Page& page) {
-  page.Prop("id") = Variant(global::HostRequest().QueryString().Item("id"));
-  if (!PassesIdTest(page.Prop("id"))) {
-    CloseAndDrop(page, "conn");
+  page.Prop(kId) = Variant(global::HostRequest().QueryString().Item("id"));
+  if (!PassesIdTest(page.Prop(kId))) {
+    CloseAndDrop(page, kConn);
     RefuseIllegalId();
   }
   ado::Recordset& rs =
-      ExecuteInto(page, "rs", "select id,sort from sort where id=" + CStr(page.Prop("id")));
+      ExecuteInto(page, kRs, "select id,sort from sort where id=" + CStr(page.Prop(kId)));
   if (HasNoRows(rs)) {
-    CloseAndDrop(page, "rs");
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kRs);
+    CloseAndDrop(page, kConn);
     Write(kRecordMissingText);
     EndResponse();
   }
   const std::string id = FieldText(rs, "id");
-  page.Prop("sort") = Variant(FieldText(rs, "sort"));
-  CloseAndDrop(page, "rs");
+  page.Prop(kSort) = Variant(FieldText(rs, "sort"));
+  CloseAndDrop(page, kRs);
   return id;
 }
 

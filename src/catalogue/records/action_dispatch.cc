@@ -4,6 +4,7 @@
 
 #include "runtime/global.h"
 #include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::catalogue::records {
 namespace {
@@ -11,12 +12,12 @@ namespace {
 // Refuses the id unless it passes the id test; the connection goes first.
 void RequireId(Page& page, const std::string& id) {
   if (PassesIdTest(Variant(id))) return;
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   RefuseIllegalId();
 }
 
 void AnswerDeleted(Page& page, std::string_view message, ScriptTags tags) {
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   global::HostResponse().Write(AlertAndReturn(message, ReturnAddress(), tags));
 }
 
@@ -43,13 +44,13 @@ void DeleteOne(Page& page, const DeleteKind& kind) {
 void DeleteTicked(Page& page, const DeleteKind& kind) {
   const RequestCollection& query = global::HostRequest().QueryString();
   if (query.Item("id").empty()) {
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kConn);
     global::HostResponse().Write(kNothingSelectedAlert);
     return;
   }
   const int count = query.Count("id");
   for (int i = 1; i <= count; ++i) {
-    page.Prop("I") = Variant(int32_t{i});
+    page.Prop(kCounter) = Variant(int32_t{i});
     const std::string id = query.Item("id", i);
     RequireId(page, id);
     ExecuteStatement(page, std::string(kind.statement) + id);

@@ -7,22 +7,23 @@
 #include "catalogue/records/action_dispatch.h"
 #include "catalogue/records/paged_listing.h"
 #include "catalogue/records/record_pages.h"
+#include "catalogue/records/record_properties.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::catalogue::records {
 namespace {
 
-constexpr int kListClass = 10;    // keyword_manage.asp
-constexpr int kActionClass = 11;  // keyword_ok.asp
 constexpr int kGridRows = 10;
 constexpr int kGridColumns = 3;
 
-bool HasKeyword(Page& page) { return !FieldText(page.Prop("Keyword")).empty(); }
+bool HasKeyword(Page& page) { return !FieldText(page.Prop(kKeyword)).empty(); }
 
-void ReadKeyword(Page& page, const BlockSpec&, std::span<Variant>) {
-  page.Prop("Keyword") = Variant(global::HostRequest().QueryString().Item("keyword"));
+void ReadKeyword(Page& page) {
+  page.Prop(kKeyword) = Variant(global::HostRequest().QueryString().Item("keyword"));
 }
 
 // The condition: the typed word goes into the LIKE pattern as a bound
@@ -30,33 +31,33 @@ void ReadKeyword(Page& page, const BlockSpec&, std::span<Variant>) {
 // keep their meaning).
 void BuildCondition(Page& page) {
   if (!HasKeyword(page)) {
-    page.Prop("list_sql") = Variant("order by id desc");
-    page.Prop("count_sql") = Variant("");
+    page.Prop(kListSql) = Variant("order by id desc");
+    page.Prop(kCountSql) = Variant("");
     return;
   }
-  page.Prop("list_sql") = Variant("where keyword like ? order by id desc");
-  page.Prop("count_sql") = Variant("where keyword like ?");
+  page.Prop(kListSql) = Variant("where keyword like ? order by id desc");
+  page.Prop(kCountSql) = Variant("where keyword like ?");
 }
 
 std::vector<Variant> ConditionValues(Page& page) {
   if (!HasKeyword(page)) return {};
   std::string pattern = "%";
-  pattern += FieldText(page.Prop("Keyword"));
+  pattern += FieldText(page.Prop(kKeyword));
   pattern += "%";
   return {Variant(pattern)};
 }
 
 std::string CountSql(Page& page) {
-  return "select count(*) as db_count from keyword " + CStr(page.Prop("count_sql"));
+  return "select count(*) as db_count from keyword " + CStr(page.Prop(kCountSql));
 }
 
 std::string ListSql(Page& page, bool first_page) {
   return std::string(first_page ? "select top 30 * from keyword " : "select * from keyword ") +
-         CStr(page.Prop("list_sql"));
+         CStr(page.Prop(kListSql));
 }
 
 std::string OwnAddress(Page& page, const std::string& page_number) {
-  return "keyword_manage.asp?keyword=" + UrlEncoded(page.Prop("Keyword")) + "&page=" + page_number;
+  return "keyword_manage.asp?keyword=" + UrlEncoded(page.Prop(kKeyword)) + "&page=" + page_number;
 }
 
 constexpr ListingKind kKeywordListing = {
@@ -68,10 +69,6 @@ constexpr ListingKind kKeywordListing = {
     .params = ConditionValues,
     .return_address = OwnAddress,
 };
-
-void ListKeywords(Page& page, const BlockSpec&, std::span<Variant>) {
-  PagedListing(page, kKeywordListing);
-}
 
 std::string KeywordCell(const ado::Recordset& rs) {
   const std::string id = HtmlEncode(FieldText(rs.Value("id")));
@@ -106,21 +103,17 @@ void KeywordGrid(Page& page, std::span<Variant>, Variant&) {
     response.Write("</tr></table>");
     if (rs.Eof()) break;
   }
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
   response.Write("<br>");
 }
 
 std::string PagerLink(Page& page, int64_t p, bool) {
-  return "?keyword=" + UrlEncoded(page.Prop("Keyword")) + "&page=" + std::to_string(p) +
-         "&db_count=" + FieldText(page.Prop("db_count"));
+  return "?keyword=" + UrlEncoded(page.Prop(kKeyword)) + "&page=" + std::to_string(p) +
+         "&db_count=" + FieldText(page.Prop(kDbCount));
 }
 
 constexpr PagerKind kKeywordPager = {.link = PagerLink, .summary_word = "个关键词 页次："};
-
-void KeywordPager(Page& page, std::span<Variant> args, Variant&) {
-  Pager(page, args, kKeywordPager);
-}
 
 constexpr ActionPair kKeywordActions = {"del", "delete", "alldel", "alldelete"};
 constexpr DeleteKind kKeywordDelete = {
@@ -129,24 +122,26 @@ constexpr DeleteKind kKeywordDelete = {
     .bulk_tags = ScriptTags::kCapitalised,
 };
 
-void DispatchKeywordAction(Page& page, const BlockSpec&, std::span<Variant>) {
-  ActionDispatch(page, kKeywordActions);
-}
-void DeleteKeyword(Page& page, std::span<Variant>, Variant&) { DeleteOne(page, kKeywordDelete); }
-void DeleteTickedKeywords(Page& page, std::span<Variant>, Variant&) {
-  DeleteTicked(page, kKeywordDelete);
-}
-
 }  // namespace
 
-void AttachKeywordPages(ClassTable& table) {
-  AttachBlock(table, kListClass, 3, ReadKeyword);
-  AttachBlock(table, kListClass, 5, ListKeywords);
-  AttachProcedure(table, kListClass, "showContent", KeywordGrid);
-  AttachProcedure(table, kListClass, "showpage", KeywordPager);
-  AttachBlock(table, kActionClass, 3, DispatchKeywordAction);
-  AttachProcedure(table, kActionClass, "delete", DeleteKeyword);
-  AttachProcedure(table, kActionClass, "alldelete", DeleteTickedKeywords);
+void AddKeywordPages(ClassTable& table) {
+  using rows::Own;
+  using rows::Proc;
+  table.push_back(rows::Using(
+      {kConn, kKeyword, kTime1, kTime2, kRs, kListSql, kCountSql, kDbCount, kPage, kCurrentPage,
+       kSql, kTotalPut},
+      rows::Row(10, "keyword_manage.asp", rows::Args::kSettings,
+                std::string("conn connstr Keyword Time1 Time2 rs list_sql count_sql ") +
+                    std::string(kPagedListingProperties),
+                {rows::Prologue(), rows::Connect("QDB"), Own(ReadKeyword),
+                 rows::WriteVariable("Keyword"), Own(PagedListing, kKeywordListing)},
+                {Proc("showContent", KeywordGrid), Proc("showpage", Pager, kKeywordPager)})));
+  table.push_back(rows::Using(
+      {kCounter, kConn},
+      rows::Row(11, "keyword_ok.asp", rows::Args::kSettings, "conn connstr",
+                {rows::Prologue(), rows::Connect("QDB"), Own(ActionDispatch, kKeywordActions)},
+                {Proc("delete", DeleteOne, kKeywordDelete),
+                 Proc("alldelete", DeleteTicked, kKeywordDelete)})));
 }
 
 }  // namespace brisvane::catalogue::records

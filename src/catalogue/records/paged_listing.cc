@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "catalogue/records/record_properties.h"
 #include "runtime/answers.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
@@ -22,10 +23,10 @@ Variant WholeNumber(int64_t n) {
 // The total the links carry, or else the count of the matching rows. A
 // carried total is taken as it is: the links made it from an earlier count.
 void TakeTotal(Page& page, const ListingKind& kind, const std::vector<Variant>& params) {
-  page.Prop("db_count") = Variant(global::HostRequest().QueryString().Item("db_count"));
-  if (!CStr(page.Prop("db_count")).empty()) return;
+  page.Prop(kDbCount) = Variant(global::HostRequest().QueryString().Item("db_count"));
+  if (!CStr(page.Prop(kDbCount)).empty()) return;
   auto count = ExecuteQuery(page, kind.count_sql(page), params);
-  page.Prop("db_count") =
+  page.Prop(kDbCount) =
       (count->Eof() || count->Bof()) ? Variant(int32_t{0}) : count->Value("db_count");
   CloseAndDrop(count);
 }
@@ -37,40 +38,40 @@ void TakeTotal(Page& page, const ListingKind& kind, const std::vector<Variant>& 
 void TakePageNumber(Page& page) {
   const RequestCollection& query = global::HostRequest().QueryString();
   if (!query.Has("page")) {
-    page.Prop("page") = Variant();
-    page.Prop("currentPage") = Variant(int16_t{1});
+    page.Prop(kPage) = Variant();
+    page.Prop(kCurrentPage) = Variant(int16_t{1});
     return;
   }
-  page.Prop("page") = Variant(query.Item("page"));
-  page.Prop("currentPage") = Variant(CLng(page.Prop("page")));
+  page.Prop(kPage) = Variant(query.Item("page"));
+  page.Prop(kCurrentPage) = Variant(CLng(page.Prop(kPage)));
 }
 
 void ShowRowsAndPager(Page& page, int rows_per_page) {
   page.Call("showContent");
-  std::vector<Variant> args = {page.Prop("totalPut"), Variant(int16_t(rows_per_page))};
+  std::vector<Variant> args = {page.Prop(kTotalPut), Variant(int16_t(rows_per_page))};
   page.Call("showpage", args);
 }
 
 // The page shown, corrected into the list, with its rows and its pager.
 void ShowPage(Page& page, int rows_per_page) {
-  page.Prop("totalPut") = Variant(CDbl(page.Prop("db_count")));
-  const double total = CDbl(page.Prop("totalPut"));
-  int64_t current = CLng(page.Prop("currentPage"));
+  page.Prop(kTotalPut) = Variant(CDbl(page.Prop(kDbCount)));
+  const double total = CDbl(page.Prop(kTotalPut));
+  int64_t current = CLng(page.Prop(kCurrentPage));
   if (current < 1) current = 1;
   if (static_cast<double>((current - 1) * rows_per_page) > total) {
     // The last page; whole-number division and remainder round the total
     // first, as the classic operators do.
-    const int64_t whole = CLng(page.Prop("totalPut"));
+    const int64_t whole = CLng(page.Prop(kTotalPut));
     current = whole / rows_per_page + (whole % rows_per_page != 0 ? 1 : 0);
   }
-  page.Prop("currentPage") = WholeNumber(current);
+  page.Prop(kCurrentPage) = WholeNumber(current);
   const int64_t offset = (current - 1) * rows_per_page;
   if (current != 1 && static_cast<double>(offset) < total) {
     // Only a carried total beyond the table's rows gets here with more.
     if (offset > INT32_MAX) RaiseRuntime(kErrOverflow);
     RecordsetOf(page).Move(static_cast<int32_t>(offset));
   } else if (current != 1) {
-    page.Prop("currentPage") = Variant(int16_t{1});
+    page.Prop(kCurrentPage) = Variant(int16_t{1});
   }
   ShowRowsAndPager(page, rows_per_page);
 }
@@ -79,7 +80,7 @@ void ShowPage(Page& page, int rows_per_page) {
 // requested when there were no rows. It carries no total, so a return
 // counts again.
 void StoreReturnAddressOf(Page& page, const ListingKind& kind) {
-  StoreReturnAddress(kind.return_address(page, CStr(page.Prop("currentPage"))));
+  StoreReturnAddress(kind.return_address(page, CStr(page.Prop(kCurrentPage))));
 }
 
 }  // namespace
@@ -108,18 +109,18 @@ std::string UrlEncoded(const Variant& value) {
 }
 
 void PagedListing(Page& page, const ListingKind& kind) {
-  if (kind.starts_clock) page.Prop("Time1") = Variant(ClockSeconds());
+  if (kind.starts_clock) page.Prop(kTime1) = Variant(ClockSeconds());
   if (kind.prepare) kind.prepare(page);
   const std::vector<Variant> params = kind.params ? kind.params(page) : std::vector<Variant>();
   TakeTotal(page, kind, params);
   TakePageNumber(page);
-  const bool first_page = CLng(page.Prop("currentPage")) == 1;
-  page.Prop("sql") = Variant(kind.list_sql(page, first_page));
-  OpenRecordset(page, "rs", CStr(page.Prop("sql")), kKeysetCursor, kReadOnlyLock, params);
+  const bool first_page = CLng(page.Prop(kCurrentPage)) == 1;
+  page.Prop(kSql) = Variant(kind.list_sql(page, first_page));
+  OpenRecordset(page, kRs, CStr(page.Prop(kSql)), kKeysetCursor, kReadOnlyLock, params);
   if (!HasNoRows(RecordsetOf(page))) ShowPage(page, kind.rows_per_page);
   StoreReturnAddressOf(page, kind);
-  page.Prop("Time2") = Variant(ClockSeconds());
-  const double elapsed = CDbl(page.Prop("Time2")) - CDbl(page.Prop("Time1"));
+  page.Prop(kTime2) = Variant(ClockSeconds());
+  const double elapsed = CDbl(page.Prop(kTime2)) - CDbl(page.Prop(kTime1));
   global::HostResponse().Write(ElapsedText(elapsed) + " 秒");
 }
 

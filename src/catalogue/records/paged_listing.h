@@ -15,6 +15,10 @@
 
 namespace brisvane::catalogue::records {
 
+// The properties every paged listing page has, after its own.
+inline constexpr std::string_view kPagedListingProperties =
+    "db_count page pn currentPage sql totalPut TotalPages";
+
 struct ListingKind {
   int rows_per_page = 20;
   // The keyword and list pages start the measured span in the listing

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/records/paged_listing.h"
+#include "catalogue/records/record_properties.h"
 #include "runtime/global.h"
 
 namespace brisvane::catalogue::records {
@@ -31,7 +32,7 @@ void Pager(Page& page, std::span<Variant> args, const PagerKind& kind) {
   if (args.size() != 2) RaiseRuntime(kErrWrongArgCount);
   Response& response = global::HostResponse();
   const int64_t pages = PageCount(args[0], args[1]);
-  const int64_t current = CLng(page.Prop("currentPage"));
+  const int64_t current = CLng(page.Prop(kCurrentPage));
   if (current < 2) {
     response.Write("第一页 上一页 ");
   } else {

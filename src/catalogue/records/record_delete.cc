@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "catalogue/records/action_dispatch.h"
+#include "catalogue/records/record_answers.h"
 #include "catalogue/records/record_pages.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 #include "runtime/text.h"
 
 namespace brisvane::catalogue::records {
 namespace {
 
-constexpr int kDeleteClass = 17;  // db_ok.asp
-constexpr int kPurgeClass = 29;   // db_manage_ok.asp
 // The purge form's own refusal of an empty address.
 constexpr std::string_view kNoPurgeAddressMessage = "请输入来源网站网址！";
 
@@ -26,22 +27,10 @@ constexpr DeleteKind kRecordDelete = {
     .bulk_tags = ScriptTags::kLowerCase,
 };
 
-void DispatchDelete(Page& page, const BlockSpec&, std::span<Variant>) {
-  ActionDispatch(page, kDeleteActions);
-}
-void DeleteRecord(Page& page, std::span<Variant>, Variant&) { DeleteOne(page, kRecordDelete); }
-void DeleteTickedRecords(Page& page, std::span<Variant>, Variant&) {
-  DeleteTicked(page, kRecordDelete);
-}
-
-void DispatchPurge(Page& page, const BlockSpec&, std::span<Variant>) {
-  ActionDispatch(page, kPurgeActions);
-}
-
 // del: every record without a title.
 void PurgeUntitled(Page& page, std::span<Variant>, Variant&) {
   ExecuteStatement(page, "delete from db where title is null");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   global::HostResponse().Write(AlertAndBack(kPurgedMessage));
 }
 
@@ -62,25 +51,35 @@ std::string PrefixPattern(std::string_view address) {
 void PurgeBySource(Page& page, std::span<Variant>, Variant&) {
   const std::string url = WithoutHttp(global::HostRequest().QueryString().Item("url"));
   if (url.empty()) {
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kConn);
     global::HostResponse().Write(AlertAndBack(kNoPurgeAddressMessage));
     EndResponse();
   }
   const std::vector<Variant> params = {Variant(PrefixPattern(url))};
   ExecuteStatement(page, "delete from db where source_url like ? escape '\\'", params);
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kConn);
   global::HostResponse().Write(PurgedFromSiteAlert(url));
 }
 
 }  // namespace
 
-void AttachRecordDeletePages(ClassTable& table) {
-  AttachBlock(table, kDeleteClass, 3, DispatchDelete);
-  AttachProcedure(table, kDeleteClass, "delete", DeleteRecord);
-  AttachProcedure(table, kDeleteClass, "alldelete", DeleteTickedRecords);
-  AttachBlock(table, kPurgeClass, 3, DispatchPurge);
-  AttachProcedure(table, kPurgeClass, "del", PurgeUntitled);
-  AttachProcedure(table, kPurgeClass, "del_url", PurgeBySource);
+void AddRecordDeletePages(ClassTable& table) {
+  using rows::Own;
+  using rows::Proc;
+  table.push_back(rows::Using(
+      {kCounter, kConn},
+      rows::Row(17, "db_ok.asp", rows::Args::kSettings, "conn connstr",
+                {rows::Prologue(), rows::Connect(), Own(ActionDispatch, kDeleteActions)},
+                {Proc("delete", DeleteOne, kRecordDelete),
+                 Proc("alldelete", DeleteTicked, kRecordDelete)})));
+  table.push_back(
+      rows::Using({kCounter, kConn},
+                  rows::Row(29, "db_manage_ok.asp", rows::Args::kSettings, "conn connstr",
+                            {rows::Prologue(), rows::Connect(), Own(ActionDispatch, kPurgeActions)},
+                            {Proc("del", PurgeUntitled), Proc("del_url", PurgeBySource)})));
+  // db_manage.asp, the purge form, is frame blocks only.
+  table.push_back(
+      rows::Row(28, "db_manage.asp", rows::Args::kSettings, "", {rows::Prologue(), rows::Empty()}));
 }
 
 }  // namespace brisvane::catalogue::records

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/records/record_answers.h"
 #include "catalogue/records/record_pages.h"
+#include "catalogue/records/record_properties.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
 #include "runtime/text.h"
 
 namespace brisvane::catalogue::records {
 namespace {
-
-constexpr int kInsertClass = 39;  // db_add_ok.asp
-constexpr int kUpdateClass = 20;  // db_edit_ok.asp
 
 Variant Cleaned(Page& page, std::string_view value) {
   Variant argument{std::string(value)};
@@ -24,8 +24,8 @@ Variant Cleaned(Page& page, std::string_view value) {
 // `Content` and `Url`: cleaned, then "http://" removed from the address.
 void ReadContentAndUrl(Page& page) {
   const RequestCollection& form = global::HostRequest().Form();
-  page.Prop("Content") = Cleaned(page, form.Item("content"));
-  page.Prop("Url") = Variant(WithoutHttp(FieldText(Cleaned(page, form.Item("url")))));
+  page.Prop(kContent) = Cleaned(page, form.Item("content"));
+  page.Prop(kUrl) = Variant(WithoutHttp(FieldText(Cleaned(page, form.Item("url")))));
 }
 
 // The five fields, in their order; the source address loses "http://"
@@ -34,8 +34,8 @@ void StoreFields(Page& page) {
   const RequestCollection& form = global::HostRequest().Form();
   ado::Recordset& rs = RecordsetOf(page);
   rs.SetValue("title", Cleaned(page, form.Item("title")));
-  rs.SetValue("url", page.Prop("Url"));
-  const Variant& content = page.Prop("Content");
+  rs.SetValue("url", page.Prop(kUrl));
+  const Variant& content = page.Prop(kContent);
   rs.SetValue("content", FieldText(content).empty() ? Variant::Null() : content);
   rs.SetValue("source", Cleaned(page, form.Item("source")));
   rs.SetValue("source_url", Cleaned(page, WithoutHttp(form.Item("source_url"))));
@@ -43,18 +43,18 @@ void StoreFields(Page& page) {
 
 [[noreturn]] void RefuseDuplicate(Page& page, std::shared_ptr<ado::Recordset>& found) {
   CloseAndDrop(found);
-  CloseAndDrop(page, "conn");
-  global::HostResponse().Write(DuplicateUrlAlert(FieldText(page.Prop("Url"))));
+  CloseAndDrop(page, kConn);
+  global::HostResponse().Write(DuplicateUrlAlert(FieldText(page.Prop(kUrl))));
   EndResponse();
 }
 
 // The address lookup before a write; the value is bound, never spliced.
 std::shared_ptr<ado::Recordset> FindAddress(Page& page, std::string_view columns) {
-  const std::vector<Variant> params = {page.Prop("Url")};
+  const std::vector<Variant> params = {page.Prop(kUrl)};
   return ExecuteQuery(page, "select " + std::string(columns) + " from db where url = ?", params);
 }
 
-void InsertRecord(Page& page, const BlockSpec&, std::span<Variant>) {
+void InsertRecord(Page& page) {
   ReadContentAndUrl(page);
   // The lookup and the insert run in one write transaction, so a gathering
   // run cannot store the same address in between.
@@ -63,20 +63,20 @@ void InsertRecord(Page& page, const BlockSpec&, std::span<Variant>) {
   auto found = FindAddress(page, "url");
   if (!found->Eof()) RefuseDuplicate(page, found);
   CloseAndDrop(found);
-  OpenRecordset(page, "rs", "select * from db where id is null", kKeysetCursor, kOptimisticLock);
+  OpenRecordset(page, kRs, "select * from db where id is null", kKeysetCursor, kOptimisticLock);
   RecordsetOf(page).AddNew();
   StoreFields(page);
   RecordsetOf(page).Update();
   transaction.Commit();
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
   global::HostResponse().Write(AlertAndGo(kAddedMessage, "db_add.asp"));
 }
 
-void UpdateRecord(Page& page, const BlockSpec&, std::span<Variant>) {
-  page.Prop("id") = Variant(global::HostRequest().Form().Item("id"));
-  if (!PassesIdTest(page.Prop("id"))) {
-    CloseAndDrop(page, "conn");
+void UpdateRecord(Page& page) {
+  page.Prop(kId) = Variant(global::HostRequest().Form().Item("id"));
+  if (!PassesIdTest(page.Prop(kId))) {
+    CloseAndDrop(page, kConn);
     RefuseIllegalId();
   }
   ReadContentAndUrl(page);
@@ -84,33 +84,44 @@ void UpdateRecord(Page& page, const BlockSpec&, std::span<Variant>) {
   ado::WriteTransaction transaction(*conn);
   auto found = FindAddress(page, "id,url");
   // Only the first record holding the address counts.
-  if (!found->Eof() && CLng(found->Value("id")) != CLng(page.Prop("id"))) {
+  if (!found->Eof() && CLng(found->Value("id")) != CLng(page.Prop(kId))) {
     RefuseDuplicate(page, found);
   }
   CloseAndDrop(found);
   // The id passed the id test: it cannot change the statement.
-  OpenRecordset(page, "rs", "select * from db where id=" + CStr(page.Prop("id")), kKeysetCursor,
+  OpenRecordset(page, kRs, "select * from db where id=" + CStr(page.Prop(kId)), kKeysetCursor,
                 kOptimisticLock);
   if (HasNoRows(RecordsetOf(page))) {
-    CloseAndDrop(page, "rs");
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kRs);
+    CloseAndDrop(page, kConn);
     global::HostResponse().Write(kRecordMissingAlert);
     EndResponse();
   }
   StoreFields(page);
   RecordsetOf(page).Update();
   transaction.Commit();
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
   global::HostResponse().Write(AlertAndBack(kChangedMessage));
 }
 
 }  // namespace
 
-void AttachRecordEditPages(ClassTable& table) {
-  AttachBlock(table, kInsertClass, 3, InsertRecord);
-  AttachBlock(table, kUpdateClass, 3, UpdateRecord);
-  AttachRecordEditForm(table);
+void AddRecordEditPages(ClassTable& table) {
+  table.push_back(rows::Using(
+      {kConn, kRs, kContent, kUrl},
+      rows::Row(39, "db_add_ok.asp", rows::Args::kSettings, "conn connstr rs Content Url",
+                {rows::Prologue(), rows::Connect(), rows::Own(InsertRecord)},
+                {rows::Filtration(Cleaning::kRecord)})));
+  table.push_back(rows::Using(
+      {kConn, kRs, kId, kContent, kUrl},
+      rows::Row(20, "db_edit_ok.asp", rows::Args::kSettings, "conn connstr rs id Content Url",
+                {rows::Prologue(), rows::Connect(), rows::Own(UpdateRecord)},
+                {rows::Filtration(Cleaning::kRecord)})));
+  // db_add.asp, the add form, is frame blocks only.
+  table.push_back(rows::Row(19, "db_add.asp", rows::Args::kSettings, "conn connstr",
+                            {rows::Prologue(), rows::Connect(), rows::Empty()}));
+  AddRecordEditFormPage(table);
 }
 
 }  // namespace brisvane::catalogue::records

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "catalogue/records/record_pages.h"
+#include "catalogue/records/record_properties.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
 
 namespace brisvane::catalogue::records {
 namespace {
-
-constexpr int kEditFormClass = 61;
 
 constexpr std::string_view kHead =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n"
@@ -69,7 +69,9 @@ std::string FormText(const ado::Recordset& rs, const std::string& id) {
       "onsubmit=\"return check();\">\r\n"
       "<table width=\"100%\" border=\"0\" cellpadding=\"3\" cellspacing=\"0\">\r\n";
   form += Row("标题：", TextInput("title", "size=\"50\" maxlength=\"50\"", field("title")) + " *");
-  const std::string area = "<textarea name=\"content\" id=\"textarea2\" cols=\"41\" rows=\"5\">";
+  // The line feed after the opening tag is the one the parser drops, so
+  // that a description starting with a line break keeps it.
+  const std::string area = "<textarea name=\"content\" id=\"textarea2\" cols=\"41\" rows=\"5\">\n";
   form += Row("描述：", area + field("content") + "</textarea>", "75");
   form += Row("网址：",
               "http://" + TextInput("url", "size=\"41\" maxlength=\"255\"", field("url")) + "*");
@@ -85,18 +87,18 @@ std::string FormText(const ado::Recordset& rs, const std::string& id) {
   return form;
 }
 
-void EditForm(Page& page, const BlockSpec&, std::span<Variant>) {
-  page.Prop("id") = Variant(global::HostRequest().QueryString().Item("id"));
-  if (!PassesIdTest(page.Prop("id"))) {
-    CloseAndDrop(page, "conn");
+void EditForm(Page& page) {
+  page.Prop(kId) = Variant(global::HostRequest().QueryString().Item("id"));
+  if (!PassesIdTest(page.Prop(kId))) {
+    CloseAndDrop(page, kConn);
     RefuseIllegalId();
   }
-  const std::string id = CStr(page.Prop("id"));
+  const std::string id = CStr(page.Prop(kId));
   // The id passed the id test: it cannot change the statement.
-  OpenRecordset(page, "rs", "select * from db where id=" + id, kKeysetCursor, kReadOnlyLock);
+  OpenRecordset(page, kRs, "select * from db where id=" + id, kKeysetCursor, kReadOnlyLock);
   if (HasNoRows(RecordsetOf(page))) {
-    CloseAndDrop(page, "rs");
-    CloseAndDrop(page, "conn");
+    CloseAndDrop(page, kRs);
+    CloseAndDrop(page, kConn);
     global::HostResponse().Write(kRecordMissingAlert);
     EndResponse();
   }
@@ -105,12 +107,16 @@ void EditForm(Page& page, const BlockSpec&, std::span<Variant>) {
   html += FormText(RecordsetOf(page), id);
   html += kTail;
   global::HostResponse().Write(html);
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
 }
 
 }  // namespace
 
-void AttachRecordEditForm(ClassTable& table) { AttachBlock(table, kEditFormClass, 3, EditForm); }
+void AddRecordEditFormPage(ClassTable& table) {
+  table.push_back(rows::Using(
+      {kConn, kRs, kId}, rows::Row(61, "db_edit.asp", rows::Args::kSettings, "conn connstr rs id",
+                                   {rows::Prologue(), rows::Connect(), rows::Own(EditForm)})));
+}
 
 }  // namespace brisvane::catalogue::records

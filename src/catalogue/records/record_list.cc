@@ -5,52 +5,52 @@
 
 #include "catalogue/records/paged_listing.h"
 #include "catalogue/records/record_pages.h"
+#include "catalogue/records/record_properties.h"
 #include "runtime/answers.h"
+#include "runtime/class_rows.h"
 #include "runtime/encoding.h"
 #include "runtime/global.h"
 #include "runtime/page_db.h"
+#include "runtime/site_settings.h"
 
 namespace brisvane::catalogue::records {
 namespace {
 
-constexpr int kSearchClass = 14;  // db_search.asp
-constexpr int kListClass = 30;    // db_list.asp
 constexpr int kRowsPerPage = 20;
 
 // Block 3 of the search: the keyword, cleaned; an empty one is refused.
-void SearchCondition(Page& page, const BlockSpec&, std::span<Variant>) {
+void SearchCondition(Page& page) {
   const RequestCollection& query = global::HostRequest().QueryString();
-  page.Prop("Time1") = Variant(ClockSeconds());
+  page.Prop(kTime1) = Variant(ClockSeconds());
   Variant typed(query.Item("keyword"));
-  page.Prop("Keyword") = page.Call("filtration", typed);
-  if (FieldText(page.Prop("Keyword")).empty()) {
-    CloseAndDrop(page, "conn");
+  page.Prop(kKeyword) = page.Call("filtration", typed);
+  if (FieldText(page.Prop(kKeyword)).empty()) {
+    CloseAndDrop(page, kConn);
     global::HostResponse().Write(AlertAndBack("请输入关键字！"));
     EndResponse();
   }
-  page.Prop("action") = Variant(query.Item("action"));
-  const std::string action = CStr(page.Prop("action"));
+  page.Prop(kAction) = Variant(query.Item("action"));
+  const std::string action = CStr(page.Prop(kAction));
   // The cleaning removed the apostrophe, "%" and the brackets, so the
   // keyword can stand between the quotes of the pattern as it is.
-  const std::string pattern = "like '%" + CStr(page.Prop("Keyword")) + "%'";
+  const std::string pattern = "like '%" + CStr(page.Prop(kKeyword)) + "%'";
   if (action == "title" || action == "content" || action == "url") {
-    page.Prop("where_sql") = Variant("where " + action + " " + pattern);
+    page.Prop(kWhereSql) = Variant("where " + action + " " + pattern);
   }
 }
 
 std::string SearchCountSql(Page& page) {
-  return "select count(*) as db_count from db " + FieldText(page.Prop("where_sql"));
+  return "select count(*) as db_count from db " + FieldText(page.Prop(kWhereSql));
 }
 
 std::string SearchListSql(Page& page, bool first_page) {
   return std::string(first_page ? "select top 20 " : "select ") +
-         "id,title,content,url,source,source_url,time from db " +
-         FieldText(page.Prop("where_sql")) + " order by id desc";
+         "id,title,content,url,source,source_url,time from db " + FieldText(page.Prop(kWhereSql)) +
+         " order by id desc";
 }
 
 std::string SearchQuery(Page& page) {
-  return "action=" + UrlEncoded(page.Prop("action")) +
-         "&keyword=" + UrlEncoded(page.Prop("Keyword"));
+  return "action=" + UrlEncoded(page.Prop(kAction)) + "&keyword=" + UrlEncoded(page.Prop(kKeyword));
 }
 
 std::string SearchAddress(Page& page, const std::string& page_number) {
@@ -84,13 +84,6 @@ constexpr ListingKind kRecordListing = {
     .return_address = ListAddress,
 };
 
-void ListFound(Page& page, const BlockSpec&, std::span<Variant>) {
-  PagedListing(page, kSearchListing);
-}
-void ListAll(Page& page, const BlockSpec&, std::span<Variant>) {
-  PagedListing(page, kRecordListing);
-}
-
 // One record: check box, title, edit and delete links, addresses and date.
 void WriteRecord(Response& response, const ado::Recordset& rs) {
   auto field = [&rs](std::string_view name) { return HtmlEncode(FieldText(rs.Value(name))); };
@@ -110,51 +103,55 @@ void RecordRows(Page& page, std::span<Variant>, Variant&) {
   Response& response = global::HostResponse();
   ado::Recordset& rs = RecordsetOf(page);
   for (int32_t i = 1; i <= kRowsPerPage; ++i) {
-    page.Prop("I") = Variant(i);
+    page.Prop(kCounter) = Variant(i);
     // A total carried by an old link can point past the rows left now.
     if (rs.Eof()) break;
     WriteRecord(response, rs);
     rs.MoveNext();
     if (rs.Eof()) break;
   }
-  CloseAndDrop(page, "rs");
-  CloseAndDrop(page, "conn");
+  CloseAndDrop(page, kRs);
+  CloseAndDrop(page, kConn);
   response.Write("<br>");
 }
 
 std::string SearchLink(Page& page, int64_t p, bool first_link) {
   std::string link = "?";
   link += SearchQuery(page) + "&page=" + std::to_string(p);
-  if (!first_link) link += "&db_count=" + FieldText(page.Prop("db_count"));
+  if (!first_link) link += "&db_count=" + FieldText(page.Prop(kDbCount));
   return link;
 }
 
 std::string ListLink(Page& page, int64_t p, bool first_link) {
   std::string link = "?page=" + std::to_string(p);
-  if (!first_link) link += "&db_count=" + FieldText(page.Prop("db_count"));
+  if (!first_link) link += "&db_count=" + FieldText(page.Prop(kDbCount));
   return link;
 }
 
 constexpr PagerKind kSearchPager = {.link = SearchLink, .summary_word = "条记录 页次："};
 constexpr PagerKind kListPager = {.link = ListLink, .summary_word = "条记录 页次："};
 
-void RecordSearchPager(Page& page, std::span<Variant> args, Variant&) {
-  Pager(page, args, kSearchPager);
-}
-void RecordListPager(Page& page, std::span<Variant> args, Variant&) {
-  Pager(page, args, kListPager);
-}
-
 }  // namespace
 
-void AttachRecordListPages(ClassTable& table) {
-  AttachBlock(table, kSearchClass, 3, SearchCondition);
-  AttachBlock(table, kSearchClass, 5, ListFound);
-  AttachProcedure(table, kSearchClass, "showContent", RecordRows);
-  AttachProcedure(table, kSearchClass, "showpage", RecordSearchPager);
-  AttachBlock(table, kListClass, 4, ListAll);
-  AttachProcedure(table, kListClass, "showContent", RecordRows);
-  AttachProcedure(table, kListClass, "showpage", RecordListPager);
+void AddRecordListPages(ClassTable& table) {
+  using rows::Own;
+  using rows::Proc;
+  const std::string paged(kPagedListingProperties);
+  table.push_back(
+      rows::Using({kCounter, kConn, kTime1, kTime2, kRs, kKeyword, kAction, kWhereSql, kDbCount,
+                   kPage, kCurrentPage, kSql, kTotalPut},
+                  rows::Row(14, "db_search.asp", rows::Args::kSettings,
+                            "conn connstr Time1 Time2 rs Keyword action where_sql " + paged,
+                            {rows::Prologue(), rows::Connect(), Own(SearchCondition),
+                             rows::WriteVariable("Keyword"), Own(PagedListing, kSearchListing)},
+                            {Proc("showContent", RecordRows), rows::Filtration(Cleaning::kSearch),
+                             Proc("showpage", Pager, kSearchPager)})));
+  table.push_back(rows::Using(
+      {kCounter, kConn, kTime1, kTime2, kRs, kDbCount, kPage, kCurrentPage, kSql, kTotalPut},
+      rows::Row(
+          30, "db_list.asp", rows::Args::kSettings, "conn connstr Time1 Time2 rs " + paged,
+          {rows::Prologue(), rows::Connect(), rows::Empty(), Own(PagedListing, kRecordListing)},
+          {Proc("showContent", RecordRows), Proc("showpage", Pager, kListPager)})));
 }
 
 }  // namespace brisvane::catalogue::records

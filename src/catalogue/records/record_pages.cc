@@ -2,11 +2,11 @@
 
 namespace brisvane::catalogue {
 
-void AttachCatalogueRecordPages(ClassTable& table) {
-  records::AttachKeywordPages(table);
-  records::AttachRecordListPages(table);
-  records::AttachRecordEditPages(table);
-  records::AttachRecordDeletePages(table);
+void AddCatalogueRecordPages(ClassTable& table) {
+  records::AddKeywordPages(table);
+  records::AddRecordListPages(table);
+  records::AddRecordEditPages(table);
+  records::AddRecordDeletePages(table);
 }
 
 }  // namespace brisvane::catalogue

@@ -3,6 +3,7 @@
 // edit form filled from the record.
 #include "runtime/answers.h"
 #include "tests/catalogue/records/records_fixture.h"
+#include "tests/support/form_html.h"
 
 namespace brisvane::testing {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(RecordEditTest, TheEditFormHoldsTheRecordsValuesEncoded) {
         "onsubmit=\"return check();\">",
         "<input name=\"title\" type=\"text\" id=\"title\" size=\"50\" maxlength=\"50\" "
         "value=\"a&quot;b&lt;c&gt;\"> *",
-        "<textarea name=\"content\" id=\"textarea2\" cols=\"41\" rows=\"5\"></textarea>",
+        "<textarea name=\"content\" id=\"textarea2\" cols=\"41\" rows=\"5\">\n</textarea>",
         "http://<input name=\"url\" type=\"text\" id=\"url\" size=\"41\" maxlength=\"255\" "
         "value=\"www.v.com/1?x=1&amp;y=2\">*",
         "value=\"Src\">*http://<input name=\"source_url\"",
@@ -165,6 +166,19 @@ TEST_F(RecordEditTest, TheEditFormHoldsTheRecordsValuesEncoded) {
     EXPECT_NE(page.find(part), std::string::npos) << part;
   }
   EXPECT_TRUE(dir_.LogLines().empty());
+}
+
+// As a browser reads the form: a description that starts with a line
+// break keeps it (the cleaning of a save is another matter).
+TEST_F(RecordEditTest, TheEditFormShowsTheDescriptionAsStored) {
+  for (const char* content : {"\r\n<b>x</b>\r\n", "\r\n\r\ny", "&lt; z"}) {
+    SCOPED_TRACE(content);
+    NextRequest();
+    AddRecord("t", "www.v.com/" + std::string(content), "src.com", content);
+    Query("id", std::to_string(Rows(site_db_, "db")));
+    ASSERT_EQ(RunPage(kEditForm, 3), 0);
+    EXPECT_EQ(SubmittedValue(Body(), "content"), content);
+  }
 }
 
 }  // namespace
