@@ -19,7 +19,7 @@ namespace brisvane::testing {
 
 // "READ 1073741826 1073741826" and the like for every lock of this process
 // on `path` (by device and inode), sorted; empty when there is none.
-inline std::vector<std::string> LocksOf(const std::string& path) {
+inline std::vector<std::string> LocksOfOnce(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return {};
   char id[64];
@@ -39,6 +39,19 @@ inline std::vector<std::string> LocksOf(const std::string& path) {
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+// The kernel lists /proc/locks a page at a time, so while other processes
+// take and drop locks (tests running in parallel) one reading can miss or
+// repeat lines; this process's own locks are those two readings agree on.
+inline std::vector<std::string> LocksOf(const std::string& path) {
+  std::vector<std::string> last = LocksOfOnce(path);
+  for (int i = 0; i < 50; ++i) {
+    std::vector<std::string> again = LocksOfOnce(path);
+    if (again == last) return again;
+    last = std::move(again);
+  }
+  return last;
 }
 
 }  // namespace brisvane::testing
