@@ -5,7 +5,9 @@
 //   brisvane-host set-password SITE NAME [--password-file FILE]
 // `brisvane-host --help` lists every option with its default.
 #include <signal.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,6 +19,7 @@
 #include "host/listen_socket.h"
 #include "host/site_setup.h"
 #include "host/web_server.h"
+#include "platform/ado.h"
 #include "platform/code_page.h"
 
 namespace {
@@ -24,6 +27,9 @@ namespace {
 using brisvane::host::CommandLine;
 using brisvane::host::HostOptions;
 using brisvane::host::OptionHelp;
+
+// Descriptors kept for the site's files and databases beside the connections.
+constexpr rlim_t kSpareDescriptors = 256;
 
 #ifndef BRISVANE_SITE_SOURCE
 #define BRISVANE_SITE_SOURCE "site"
@@ -42,7 +48,7 @@ const OptionHelp kServeOptions[] = {
      [] { return HostOptions().bind_address; }},
     {"port", "N", "the port to listen on; 0 picks a free one",
      [] { return std::to_string(HostOptions().port); }},
-    {"threads", "N", "threads that serve requests and run pages (1-1024)",
+    {"threads", "N", "threads that read requests, serve static files and write answers (1-1024)",
      [] { return std::to_string(HostOptions().worker_threads); }},
     {"code-page", "N", "the ANSI code page of site text files and requests",
      [] { return std::to_string(HostOptions().ansi_code_page); }},
@@ -61,6 +67,20 @@ const OptionHelp kServeOptions[] = {
      [] { return std::to_string(HostOptions().login_failure_limit); }},
     {"login-window", "MINUTES", "the window of those failures, and the pause",
      [] { return std::to_string(HostOptions().login_failure_window_seconds / 60); }},
+    {"page-workers", "N", "threads that run host pages; 0: one per core",
+     [] { return std::to_string(HostOptions().page_workers); }},
+    {"session-queue", "N", "requests of one session waiting their turn; more get 503",
+     [] { return std::to_string(HostOptions().session_queue_limit); }},
+    {"connections-per-address", "N", "open connections from one client address at most",
+     [] { return std::to_string(HostOptions().connections_per_address); }},
+    {"header-timeout", "SECONDS", "to send the request line and headers, however slowly",
+     [] { return std::to_string(HostOptions().header_timeout_seconds); }},
+    {"body-timeout", "SECONDS", "to send the request body after the headers",
+     [] { return std::to_string(HostOptions().body_timeout_seconds); }},
+    {"max-sessions", "N", "sessions kept at most; the least recently used goes",
+     [] { return std::to_string(HostOptions().max_sessions); }},
+    {"max-anonymous-sessions", "N", "of those, never logged in (evicted first)",
+     [] { return std::to_string(HostOptions().max_anonymous_sessions); }},
 };
 
 const OptionHelp kInitSiteOptions[] = {
@@ -176,6 +196,56 @@ bool ReadServeOptions(const CommandLine& cl, HostOptions* o, std::string* error)
   return ReadPageLimitOptions(cl, o, error);
 }
 
+// The bounds that keep the host serving under load and slow clients.
+bool ReadLoadOptions(const CommandLine& cl, HostOptions* o, std::string* error) {
+  unsigned long long workers = o->page_workers, queue = o->session_queue_limit,
+                     per_address = o->connections_per_address, headers = o->header_timeout_seconds,
+                     body = o->body_timeout_seconds, sessions = o->max_sessions,
+                     anonymous = o->max_anonymous_sessions;
+  if (!cl.GetNumber("page-workers", &workers, error) ||
+      !cl.GetNumber("session-queue", &queue, error) ||
+      !cl.GetNumber("connections-per-address", &per_address, error) ||
+      !cl.GetNumber("header-timeout", &headers, error) ||
+      !cl.GetNumber("body-timeout", &body, error) ||
+      !cl.GetNumber("max-sessions", &sessions, error) ||
+      !cl.GetNumber("max-anonymous-sessions", &anonymous, error)) {
+    return false;
+  }
+  if (workers > 1024 || per_address == 0 || headers == 0 || body == 0 || sessions == 0 ||
+      per_address > 1000000 || headers > 86400 || body > 86400) {
+    *error = "an option is out of range";
+    return false;
+  }
+  o->page_workers = static_cast<unsigned>(workers);
+  o->session_queue_limit = static_cast<size_t>(queue);
+  o->connections_per_address = static_cast<unsigned>(per_address);
+  o->header_timeout_seconds = static_cast<unsigned>(headers);
+  o->body_timeout_seconds = static_cast<unsigned>(body);
+  o->max_sessions = static_cast<size_t>(sessions);
+  o->max_anonymous_sessions = static_cast<size_t>(anonymous);
+  return true;
+}
+
+// Every connection takes a descriptor: the soft limit goes up to the hard
+// one, and the connection limit down to what fits beside the site's files.
+void FitFileLimit(HostOptions* o) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const rlim_t wanted = static_cast<rlim_t>(o->connection_limit) + kSpareDescriptors;
+  if (limit.rlim_cur < wanted) {
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  if (limit.rlim_cur < wanted) {
+    const rlim_t fits = limit.rlim_cur > 2 * kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors
+                                                               : kSpareDescriptors;
+    o->connection_limit = static_cast<unsigned>(fits);
+    std::fprintf(stderr, "brisvane-host: at most %u connections (file limit %llu)\n",
+                 o->connection_limit, static_cast<unsigned long long>(limit.rlim_cur));
+  }
+}
+
 // Where to point a browser, said once the address is listened on.
 void AnnounceListening(const HostOptions& options, uint16_t port) {
   const std::string url = brisvane::host::BrowserUrl(options.bind_address, port);
@@ -189,7 +259,11 @@ void AnnounceListening(const HostOptions& options, uint16_t port) {
 int Serve(const CommandLine& cl) {
   HostOptions options;
   std::string error;
-  if (!ReadServeOptions(cl, &options, &error)) return Refuse(error);
+  if (!ReadServeOptions(cl, &options, &error) || !ReadLoadOptions(cl, &options, &error)) {
+    return Refuse(error);
+  }
+  FitFileLimit(&options);
+  brisvane::ado::InitializeDriver();
   brisvane::codepage::SetAnsiCodePage(options.ansi_code_page);
   brisvane::InstallComponent();
   // The worker threads inherit this mask, so the signals reach sigwait.
@@ -210,6 +284,7 @@ int Serve(const CommandLine& cl) {
   sigwait(&stop_signals, &sig);
   std::fprintf(stderr, "stopping (signal %d)\n", sig);
   server.Stop();
+  brisvane::ado::CloseIdleConnections();
   return 0;
 }
 

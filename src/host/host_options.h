@@ -17,8 +17,14 @@ struct HostOptions {
   // the code page of requests and responses unless a page chooses another.
   int ansi_code_page = 936;
 
-  unsigned worker_threads = 16;             // pages run synchronously on these
-  unsigned connection_limit = 512;          // open connections at once
+  unsigned worker_threads = 16;  // connection threads: read requests, write answers
+  // Sized for the epoll server; the file limit is raised to fit at start.
+  unsigned connection_limit = 4096;         // open connections at once
+  unsigned connections_per_address = 128;   // open connections of one client address
+  unsigned page_workers = 0;                // threads that run host pages; 0: one per core
+  size_t session_queue_limit = 16;          // requests of one session waiting; more get 503
+  unsigned header_timeout_seconds = 30;     // request line and headers, from opening or last answer
+  unsigned body_timeout_seconds = 120;      // the whole body, from the end of the headers
   unsigned idle_timeout_seconds = 30;       // a connection idle this long is closed
   size_t max_body_bytes = 2 * 1024 * 1024;  // larger request bodies get 413
   // Memory MHD may use per connection; the request line and headers must
@@ -26,7 +32,8 @@ struct HostOptions {
   size_t connection_memory_limit = 64 * 1024;
 
   unsigned session_timeout_minutes = 20;
-  size_t max_sessions = 100000;  // the least recently used goes beyond this
+  size_t max_sessions = 100000;           // the least recently used goes beyond this
+  size_t max_anonymous_sessions = 90000;  // sessions that never logged in; evicted first
   int32_t script_timeout_seconds = 90;
   // No page runs longer than this, whatever Server.ScriptTimeout it sets.
   int32_t max_script_timeout_seconds = 600;

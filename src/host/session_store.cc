@@ -3,12 +3,14 @@
 #include <sys/random.h>
 
 #include <cerrno>
+#include <iterator>
 #include <stdexcept>
 
 namespace brisvane::host {
 namespace {
 
-constexpr std::chrono::seconds kSweepInterval{60};
+// Expired sessions dropped per call of Find or Create, from each list.
+constexpr size_t kSweepStep = 4;
 
 void FillRandom(unsigned char* buf, size_t n) {
   size_t got = 0;
@@ -45,25 +47,33 @@ std::string RandomSessionId() {
 }
 
 SessionStore::SessionStore(std::chrono::seconds idle_timeout, size_t max_sessions,
-                           int default_code_page)
+                           int default_code_page, size_t max_anonymous)
     : idle_timeout_(idle_timeout),
       max_sessions_(max_sessions == 0 ? 1 : max_sessions),
-      default_code_page_(default_code_page),
-      last_sweep_(Clock::now()) {}
+      max_anonymous_(max_anonymous == 0 || max_anonymous > max_sessions_ ? max_sessions_
+                                                                         : max_anonymous),
+      default_code_page_(default_code_page) {
+  // Growing the index rehashes every entry at once; sized up front, no
+  // request pays for that.
+  index_.reserve(max_sessions_ + 1);
+}
 
 std::shared_ptr<SessionData> SessionStore::Find(std::string_view cookie_value) {
   if (!LooksLikeId(cookie_value)) return nullptr;
   std::lock_guard lock(mutex_);
   const auto now = NowLocked();
-  if (now - last_sweep_ >= kSweepInterval) SweepLocked(now);
-  auto it = sessions_.find(std::string(cookie_value));
-  if (it == sessions_.end()) return nullptr;
-  if (now - it->second.last_used > idle_timeout_) {
-    sessions_.erase(it);
+  SweepLocked(now, kSweepStep);
+  auto it = index_.find(cookie_value);
+  if (it == index_.end()) return nullptr;
+  const Lru::iterator entry = it->second;
+  if (now - entry->last_used > idle_timeout_) {
+    EraseLocked(entry);
     return nullptr;
   }
-  it->second.last_used = now;
-  return it->second.data;
+  entry->last_used = now;
+  Lru& list = ListOf(entry->renewed);
+  list.splice(list.begin(), list, entry);
+  return entry->data;
 }
 
 std::shared_ptr<SessionData> SessionStore::Renew(const std::shared_ptr<SessionData>& session) {
@@ -71,55 +81,76 @@ std::shared_ptr<SessionData> SessionStore::Renew(const std::shared_ptr<SessionDa
   data->values = std::move(session->values);
   session->values.clear();
   std::lock_guard lock(mutex_);
-  sessions_.erase(session->id);
-  sessions_[data->id] = Entry{data, NowLocked()};
+  auto it = index_.find(session->id);
+  if (it != index_.end()) EraseLocked(it->second);
+  InsertLocked(data, true, NowLocked());
   return data;
 }
 
 std::shared_ptr<SessionData> SessionStore::Create() {
   auto data = std::make_shared<SessionData>(RandomSessionId(), default_code_page_);
   std::lock_guard lock(mutex_);
-  const auto now = NowLocked();
-  if (now - last_sweep_ >= kSweepInterval || sessions_.size() >= max_sessions_) {
-    SweepLocked(now);
-  }
-  while (sessions_.size() >= max_sessions_) EvictOldestLocked();
-  sessions_[data->id] = Entry{data, now};
+  InsertLocked(data, false, NowLocked());
   return data;
 }
 
 void SessionStore::Remove(const std::string& id) {
   std::lock_guard lock(mutex_);
-  sessions_.erase(id);
+  auto it = index_.find(id);
+  if (it != index_.end()) EraseLocked(it->second);
 }
 
 void SessionStore::Sweep() {
   std::lock_guard lock(mutex_);
-  SweepLocked(NowLocked());
+  SweepLocked(NowLocked(), index_.size());
 }
 
 size_t SessionStore::size() const {
   std::lock_guard lock(mutex_);
-  return sessions_.size();
+  return index_.size();
 }
 
-void SessionStore::SweepLocked(Clock::time_point now) {
-  last_sweep_ = now;
-  for (auto it = sessions_.begin(); it != sessions_.end();) {
-    if (now - it->second.last_used > idle_timeout_) {
-      it = sessions_.erase(it);
-    } else {
-      ++it;
+size_t SessionStore::anonymous_size() const {
+  std::lock_guard lock(mutex_);
+  return anonymous_.size();
+}
+
+void SessionStore::InsertLocked(std::shared_ptr<SessionData> data, bool renewed,
+                                Clock::time_point now) {
+  SweepLocked(now, kSweepStep);
+  if (!renewed) {
+    while (!anonymous_.empty() && anonymous_.size() >= max_anonymous_) {
+      EraseLocked(std::prev(anonymous_.end()));
     }
   }
+  MakeRoomLocked();
+  Lru& list = ListOf(renewed);
+  list.push_front(Entry(std::move(data), now, renewed));
+  list.front().slot = index_.emplace(list.front().key(), list.begin()).first;
 }
 
-void SessionStore::EvictOldestLocked() {
-  auto oldest = sessions_.begin();
-  for (auto it = sessions_.begin(); it != sessions_.end(); ++it) {
-    if (it->second.last_used < oldest->second.last_used) oldest = it;
+void SessionStore::EraseLocked(Lru::iterator entry) {
+  // By its slot: no second lookup. The index keeps its slots, as it never
+  // grows past the size it was given (no rehash).
+  index_.erase(entry->slot);  // before the entry: its key views the entry's id
+  ListOf(entry->renewed).erase(entry);
+}
+
+// Anonymous sessions go first; a renewed one only when no anonymous is left.
+void SessionStore::MakeRoomLocked() {
+  while (index_.size() >= max_sessions_) {
+    Lru& victims = anonymous_.empty() ? renewed_ : anonymous_;
+    EraseLocked(std::prev(victims.end()));
   }
-  if (oldest != sessions_.end()) sessions_.erase(oldest);
+}
+
+void SessionStore::SweepLocked(Clock::time_point now, size_t budget) {
+  for (Lru* list : {&anonymous_, &renewed_}) {
+    for (size_t n = 0; n < budget && !list->empty(); ++n) {
+      if (now - list->back().last_used <= idle_timeout_) break;
+      EraseLocked(std::prev(list->end()));
+    }
+  }
 }
 
 std::string SessionStore::CookieHeader(const SessionData& session) {

@@ -20,23 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kDefaultPages[] = {"index.asp", "index.html", "index.htm"};
 
-// The value of one cookie in a Cookie header.
-std::string CookieValue(const std::string& header, std::string_view name) {
-  size_t pos = 0;
-  while (pos < header.size()) {
-    size_t end = header.find(';', pos);
-    if (end == std::string::npos) end = header.size();
-    std::string_view part = std::string_view(header).substr(pos, end - pos);
-    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    if (part.size() > name.size() && part.substr(0, name.size()) == name &&
-        part[name.size()] == '=') {
-      return std::string(part.substr(name.size() + 1));
-    }
-    pos = end + 1;
-  }
-  return {};
-}
-
 }  // namespace
 
 SiteHandler::OpenFile::~OpenFile() {
@@ -59,6 +42,26 @@ LoginThrottleLimits ThrottleLimits(const HostOptions& options) {
 
 }  // namespace
 
+std::vector<std::string> CookieValues(const HeaderList& headers, std::string_view name) {
+  std::vector<std::string> values;
+  for (const auto& [header_name, header] : headers) {
+    if (!NamesEqual(header_name, "Cookie")) continue;
+    size_t pos = 0;
+    while (pos < header.size()) {
+      size_t end = header.find(';', pos);
+      if (end == std::string::npos) end = header.size();
+      std::string_view part = std::string_view(header).substr(pos, end - pos);
+      while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+      if (part.size() > name.size() && part.substr(0, name.size()) == name &&
+          part[name.size()] == '=') {
+        values.emplace_back(part.substr(name.size() + 1));
+      }
+      pos = end + 1;
+    }
+  }
+  return values;
+}
+
 HandlerReply TextReply(int status, std::string text) {
   HandlerReply r;
   r.reply.status = status;
@@ -70,50 +73,49 @@ HandlerReply TextReply(int status, std::string text) {
 SiteHandler::SiteHandler(const HostOptions& options)
     : options_(options),
       sessions_(std::chrono::seconds(options.session_timeout_minutes * 60), options.max_sessions,
-                options.ansi_code_page),
+                options.ansi_code_page, options.max_anonymous_sessions),
       runner_(options.site_root, options.ansi_code_page),
       folder_(options.site_root),
       application_(std::make_shared<SharedApplication>()),
       login_throttle_(ThrottleLimits(options)) {}
 
-HandlerReply SiteHandler::Handle(RequestInfo info) {
-  if (!options_.error_log_folder.empty()) global::SetComponentFolder(options_.error_log_folder);
+Route SiteHandler::Prepare(const RequestInfo& info) {
   if (info.method != "GET" && info.method != "HEAD" && info.method != "POST") {
     HandlerReply r = TextReply(405, "Method Not Allowed");
     r.reply.headers.emplace_back("Allow", "GET, HEAD, POST");
-    return r;
+    return {std::move(r), {}};
   }
   const auto relative = SiteRelativePath(info.path);
-  if (!relative) return TextReply(403, "Forbidden");
+  if (!relative) return {TextReply(403, "Forbidden"), {}};
   // Only SQLite opens a database file in this process: any other descriptor
   // of it, once closed, drops SQLite's locks (platform/database_files.h).
   // So the name decides before anything is opened: a database name is not
   // there, and a name that is neither a host page nor a served type is
   // opened only if it is a folder.
-  if (dbfiles::IsDatabaseName(*relative)) return TextReply(404, "Not Found");
+  if (dbfiles::IsDatabaseName(*relative)) return {TextReply(404, "Not Found"), {}};
   const bool served = IsHostPage(*relative) || IsServedName(*relative);
   OpenFile file;
   const SiteFolder::Result opened = folder_.Open(
       *relative, served ? SiteFolder::Want::kFileOrFolder : SiteFolder::Want::kFolderOnly, &file.fd,
       &file.st);
-  if (opened == SiteFolder::Result::kOutside) return TextReply(403, "Forbidden");
-  if (opened != SiteFolder::Result::kOpened) return TextReply(404, "Not Found");
-  if (S_ISDIR(file.st.st_mode)) return ServeDirectory(std::move(info), *relative);
-  if (!S_ISREG(file.st.st_mode)) return TextReply(404, "Not Found");
-  if (IsHostPage(*relative)) return ServeHostPage(std::move(info), *relative);
+  if (opened == SiteFolder::Result::kOutside) return {TextReply(403, "Forbidden"), {}};
+  if (opened != SiteFolder::Result::kOpened) return {TextReply(404, "Not Found"), {}};
+  if (S_ISDIR(file.st.st_mode)) return ServeDirectory(info, *relative);
+  if (!S_ISREG(file.st.st_mode)) return {TextReply(404, "Not Found"), {}};
+  if (IsHostPage(*relative)) return {std::nullopt, *relative};
   const std::string type = StaticContentType(*relative, options_.ansi_code_page);
-  if (type.empty()) return TextReply(404, "Not Found");
-  if (info.method == "POST") return TextReply(405, "Method Not Allowed");
-  return ServeStatic(std::move(file), type);
+  if (type.empty()) return {TextReply(404, "Not Found"), {}};
+  if (info.method == "POST") return {TextReply(405, "Method Not Allowed"), {}};
+  return {ServeStatic(std::move(file), type), {}};
 }
 
-HandlerReply SiteHandler::ServeDirectory(RequestInfo info, const std::string& relative_path) {
+Route SiteHandler::ServeDirectory(const RequestInfo& info, const std::string& relative_path) {
   if (!info.path.empty() && info.path.back() != '/') {
     HandlerReply r = TextReply(301, "Moved Permanently");
     // The path passed SiteRelativePath, so it holds no line break.
     r.reply.headers.emplace_back("Location",
                                  info.path + "/" + (info.query.empty() ? "" : "?" + info.query));
-    return r;
+    return {std::move(r), {}};
   }
   for (std::string_view name : kDefaultPages) {
     const std::string candidate = relative_path + std::string(name);
@@ -123,17 +125,18 @@ HandlerReply SiteHandler::ServeDirectory(RequestInfo info, const std::string& re
         !S_ISREG(file.st.st_mode)) {
       continue;
     }
-    if (IsHostPage(candidate)) return ServeHostPage(std::move(info), candidate);
-    return ServeStatic(std::move(file), StaticContentType(candidate, options_.ansi_code_page));
+    if (IsHostPage(candidate)) return {std::nullopt, candidate};
+    return {ServeStatic(std::move(file), StaticContentType(candidate, options_.ansi_code_page)),
+            {}};
   }
   if (relative_path.empty()) {
     // A site without a home page of its own: the administration area is
     // what there is to see.
     HandlerReply r = TextReply(302, "Found");
     r.reply.headers.emplace_back("Location", "/admin/");
-    return r;
+    return {std::move(r), {}};
   }
-  return TextReply(403, "Forbidden");  // no directory listing
+  return {TextReply(403, "Forbidden"), {}};  // no directory listing
 }
 
 HandlerReply SiteHandler::ServeStatic(OpenFile file, const std::string& content_type) {
@@ -145,20 +148,21 @@ HandlerReply SiteHandler::ServeStatic(OpenFile file, const std::string& content_
 }
 
 std::shared_ptr<SessionData> SiteHandler::SessionOf(const RequestInfo& info, bool* created) {
-  const std::string id = CookieValue(info.Header("Cookie"), kSessionCookieName);
-  if (auto found = sessions_.Find(id)) {
-    *created = false;
-    return found;
+  // A sibling host on the same name may have planted a cookie of the same
+  // name: the one this host issued is the one it knows.
+  for (const std::string& id : CookieValues(info.headers, kSessionCookieName)) {
+    if (auto found = sessions_.Find(id)) {
+      *created = false;
+      return found;
+    }
   }
   *created = true;
   return sessions_.Create();
 }
 
-HandlerReply SiteHandler::ServeHostPage(RequestInfo info, const std::string& relative_path) {
-  bool created = false;
-  std::shared_ptr<SessionData> session = SessionOf(info, &created);
-  std::lock_guard serve(session->serve_lock);
-
+HandlerReply SiteHandler::RunPage(RequestInfo info, const std::string& relative_path,
+                                  std::shared_ptr<SessionData> session, bool created) {
+  if (!options_.error_log_folder.empty()) global::SetComponentFolder(options_.error_log_folder);
   auto context = std::make_shared<RequestContext>();
   auto response = std::make_shared<HttpResponse>(session);
   context->response = response;
@@ -182,7 +186,6 @@ HandlerReply SiteHandler::ServeHostPage(RequestInfo info, const std::string& rel
   } else {
     r.reply = response->TakeReply();
   }
-  // `session` stays alive to the end: its serve lock is still held.
   std::shared_ptr<SessionData> answered = session;
   if (session->abandoned) {
     sessions_.Remove(session->id);

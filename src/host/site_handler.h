@@ -1,13 +1,16 @@
 // What the host answers to one request, apart from the transport: static
 // files from the site folder, host pages through the runner with the
-// request's session, and the refusals.
+// request's session, and the refusals. Routing runs on the server's
+// connection threads; host pages run on the page workers.
 #ifndef BRISVANE_HOST_SITE_HANDLER_H_
 #define BRISVANE_HOST_SITE_HANDLER_H_
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/host_options.h"
 #include "host/host_page_runner.h"
@@ -25,19 +28,30 @@ struct HandlerReply {
   uint64_t file_size = 0;
 };
 
+// Where a request goes: an answer ready now, or a host page to run.
+struct Route {
+  std::optional<HandlerReply> reply;
+  std::string page;  // the host page's path in the site, when no reply
+};
+
 class SiteHandler {
  public:
   explicit SiteHandler(const HostOptions& options);
 
-  // Serves one request on the calling thread; a host page runs here, to
-  // its end, with its session held by this request alone.
-  HandlerReply Handle(RequestInfo info);
+  // Answers static files, folders and refusals at once; never runs a page.
+  Route Prepare(const RequestInfo& info);
+  // The session of a request: the live one among the session cookies it
+  // carries, else a new one (`created`).
+  std::shared_ptr<SessionData> SessionOf(const RequestInfo& info, bool* created);
+  // Runs a host page to its end for the request, in its session, whose
+  // turn it must be.
+  HandlerReply RunPage(RequestInfo info, const std::string& page,
+                       std::shared_ptr<SessionData> session, bool created);
 
   SessionStore& sessions() { return sessions_; }
   LoginThrottleTable& login_throttle() { return login_throttle_; }
 
  private:
-  HandlerReply ServeHostPage(RequestInfo info, const std::string& relative_path);
   // A file opened for this request; closed unless handed on.
   struct OpenFile {
     OpenFile() = default;
@@ -49,8 +63,7 @@ class SiteHandler {
   };
   HandlerReply ServeStatic(OpenFile file, const std::string& content_type);
   // A directory: its default page, or a redirect to the address with "/".
-  HandlerReply ServeDirectory(RequestInfo info, const std::string& relative_path);
-  std::shared_ptr<SessionData> SessionOf(const RequestInfo& info, bool* created);
+  Route ServeDirectory(const RequestInfo& info, const std::string& relative_path);
 
   const HostOptions options_;
   SessionStore sessions_;
@@ -62,6 +75,9 @@ class SiteHandler {
 
 // A plain-text answer with a status.
 HandlerReply TextReply(int status, std::string text);
+// The values of every cookie called `name`, in the order sent, from all
+// of a request's Cookie headers.
+std::vector<std::string> CookieValues(const HeaderList& headers, std::string_view name);
 
 }  // namespace brisvane::host
 

@@ -8,10 +8,14 @@
 
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
+#include "host/connection_deadlines.h"
 #include "host/listen_socket.h"
+#include "host/page_workers.h"
 #include "host/site_handler.h"
 
 namespace brisvane::host {
@@ -21,13 +25,17 @@ using Clock = std::chrono::steady_clock;
 
 // The state of one request, from its request line to its completion.
 struct Pending {
+  enum class Stage { kReading, kRunning, kAnswered };
   std::string raw_uri;
   std::string method;  // kept for the access log: `info` moves on
   std::string remote_addr;
   RequestInfo info;
   bool started = false;
   bool too_large = false;
-  size_t discarded = 0;
+  Stage stage = Stage::kReading;
+  HandlerReply answer;    // a page's, once kAnswered
+  const char* note = "";  // for the access log
+  ConnectionDeadlines::Watch* watch = nullptr;
   Clock::time_point begin = Clock::now();
 };
 
@@ -66,15 +74,39 @@ MHD_Result CollectHeader(void* cls, MHD_ValueKind, const char* key, const char* 
   return MHD_YES;
 }
 
+ConnectionDeadlines::Watch* WatchOf(MHD_Connection* c) {
+  const MHD_ConnectionInfo* ci = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+  return ci ? static_cast<ConnectionDeadlines::Watch*>(ci->socket_context) : nullptr;
+}
+
+HandlerReply Busy() {
+  HandlerReply r = TextReply(503, "Service Unavailable");
+  r.reply.headers.emplace_back("Retry-After", "2");
+  return r;
+}
+
 }  // namespace
 
 struct WebServer::Impl {
-  explicit Impl(const HostOptions& o) : options(o), handler(o) {}
+  explicit Impl(const HostOptions& o)
+      : options(o),
+        handler(o),
+        deadlines(std::chrono::seconds(o.header_timeout_seconds),
+                  std::chrono::seconds(o.body_timeout_seconds)),
+        workers(o.page_workers, o.session_queue_limit) {}
 
   HostOptions options;
   SiteHandler handler;
+  ConnectionDeadlines deadlines;
+  PageWorkers workers;  // after `handler`: its jobs use it, so it goes first
   MHD_Daemon* daemon = nullptr;
   uint16_t port = 0;
+  // Suspended connections, each waiting for a page: the server may only
+  // stop once every one has been resumed.
+  std::mutex stop_mutex;
+  std::condition_variable all_resumed;
+  size_t suspended = 0;
+  bool stopping = false;
 
   static void* OnUri(void*, const char* uri, MHD_Connection*) {
     auto* p = new Pending;
@@ -82,9 +114,23 @@ struct WebServer::Impl {
     return p;
   }
 
-  static void OnCompleted(void*, MHD_Connection*, void** con_cls, MHD_RequestTerminationCode) {
+  static void OnCompleted(void* cls, MHD_Connection* c, void** con_cls,
+                          MHD_RequestTerminationCode) {
     delete static_cast<Pending*>(*con_cls);
     *con_cls = nullptr;
+    static_cast<Impl*>(cls)->deadlines.AwaitHeaders(WatchOf(c));  // of the next request
+  }
+
+  static void OnConnection(void* cls, MHD_Connection* c, void** socket_context,
+                           MHD_ConnectionNotificationCode code) {
+    auto* self = static_cast<Impl*>(cls);
+    if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+      self->deadlines.Untrack(static_cast<ConnectionDeadlines::Watch*>(*socket_context));
+      *socket_context = nullptr;
+      return;
+    }
+    const MHD_ConnectionInfo* ci = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (ci) *socket_context = self->deadlines.Track(ci->connect_fd);
   }
 
   static MHD_Result OnRequest(void* cls, MHD_Connection* c, const char*, const char* method,
@@ -94,12 +140,18 @@ struct WebServer::Impl {
     if (!p) return MHD_NO;
     if (!p->started) return self->Begin(c, method, p);
     if (*size != 0) return self->Receive(data, size, p);
+    if (p->stage == Pending::Stage::kAnswered) return self->Send(c, p, std::move(p->answer));
+    ConnectionDeadlines::AwaitNothing(p->watch);
     if (p->too_large) return self->Send(c, p, TextReply(413, "Payload Too Large"));
-    return self->Send(c, p, self->handler.Handle(std::move(p->info)));
+    Route route = self->handler.Prepare(p->info);
+    if (route.reply) return self->Send(c, p, std::move(*route.reply));
+    return self->StartPage(c, p, std::move(route.page));
   }
 
   MHD_Result Begin(MHD_Connection* c, const char* method, Pending* p) {
     p->started = true;
+    p->watch = WatchOf(c);
+    deadlines.AwaitBody(p->watch);
     RequestInfo& info = p->info;
     info.method = method ? method : "";
     const size_t q = p->raw_uri.find('?');
@@ -128,17 +180,55 @@ struct WebServer::Impl {
 
   MHD_Result Receive(const char* data, size_t* size, Pending* p) {
     if (p->too_large || p->info.body.size() + *size > options.max_body_bytes) {
-      // A body without a length that grows past the bound: read on a little
-      // to answer 413, then give up on the connection.
+      // A body without a length that grows past the bound: the rest is
+      // read and dropped (the body deadline bounds how long), then answered
+      // with 413, as a declared length would be.
       p->too_large = true;
       p->info.body.clear();
-      p->discarded += *size;
-      if (p->discarded > options.max_body_bytes) return MHD_NO;
+      p->info.body.shrink_to_fit();
     } else {
       p->info.body.append(data, *size);
     }
     *size = 0;
     return MHD_YES;
+  }
+
+  // Hands the request to the page workers in its session's turn; the
+  // connection sleeps meanwhile and its thread serves others.
+  MHD_Result StartPage(MHD_Connection* c, Pending* p, std::string page) {
+    bool created = false;
+    std::shared_ptr<SessionData> session = handler.SessionOf(p->info, &created);
+    {
+      std::lock_guard lock(stop_mutex);
+      if (stopping) return Send(c, p, Busy());
+      ++suspended;
+    }
+    p->stage = Pending::Stage::kRunning;
+    MHD_suspend_connection(c);
+    auto job = [this, c, p, session, created, page = std::move(page)] {
+      try {
+        p->answer = handler.RunPage(std::move(p->info), page, session, created);
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "host page failure: %s\n", e.what());
+        p->answer = TextReply(500, "Internal Server Error");
+      }
+      Resume(c, p);
+    };
+    if (!workers.Run(session, std::move(job))) {
+      p->answer = Busy();
+      p->note = " (session queue full)";
+      Resume(c, p);
+    }
+    return MHD_YES;
+  }
+
+  // The answer is in `p`; the connection's thread sends it. `p` belongs to
+  // that thread again from here on.
+  void Resume(MHD_Connection* c, Pending* p) {
+    p->stage = Pending::Stage::kAnswered;
+    MHD_resume_connection(c);
+    std::lock_guard lock(stop_mutex);
+    if (--suspended == 0) all_resumed.notify_all();
   }
 
   MHD_Result Send(MHD_Connection* c, Pending* p, HandlerReply r) {
@@ -168,8 +258,8 @@ struct WebServer::Impl {
     for (char& ch : uri) {
       if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
     }
-    std::fprintf(stderr, "%s \"%s %s\" %d %zu %.1fms\n", p.remote_addr.c_str(), p.method.c_str(),
-                 uri.c_str(), status, bytes, ms);
+    std::fprintf(stderr, "%s \"%s %s\" %d %zu %.1fms%s\n", p.remote_addr.c_str(), p.method.c_str(),
+                 uri.c_str(), status, bytes, ms, p.note);
   }
 };
 
@@ -187,16 +277,17 @@ bool WebServer::Start(std::string* error) {
   // with its cause; MHD owns it from here on and closes it when it stops.
   const ListenSocket listening = OpenListenSocket(o.bind_address, o.port, error);
   if (listening.fd < 0) return false;
-  unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ERROR_LOG;
+  unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ERROR_LOG | MHD_ALLOW_SUSPEND_RESUME;
   if (o.bind_address.find(':') != std::string::npos) flags |= MHD_USE_IPv6;
   impl_->daemon = MHD_start_daemon(
       flags, listening.port, nullptr, nullptr, &Impl::OnRequest, impl_.get(),
       MHD_OPTION_LISTEN_SOCKET, listening.fd, MHD_OPTION_THREAD_POOL_SIZE,
       static_cast<unsigned>(o.worker_threads ? o.worker_threads : 1), MHD_OPTION_CONNECTION_LIMIT,
-      o.connection_limit, MHD_OPTION_CONNECTION_TIMEOUT, o.idle_timeout_seconds,
-      MHD_OPTION_CONNECTION_MEMORY_LIMIT, o.connection_memory_limit, MHD_OPTION_URI_LOG_CALLBACK,
-      &Impl::OnUri, impl_.get(), MHD_OPTION_NOTIFY_COMPLETED, &Impl::OnCompleted, impl_.get(),
-      MHD_OPTION_END);
+      o.connection_limit, MHD_OPTION_PER_IP_CONNECTION_LIMIT, o.connections_per_address,
+      MHD_OPTION_CONNECTION_TIMEOUT, o.idle_timeout_seconds, MHD_OPTION_NOTIFY_CONNECTION,
+      &Impl::OnConnection, impl_.get(), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+      o.connection_memory_limit, MHD_OPTION_URI_LOG_CALLBACK, &Impl::OnUri, impl_.get(),
+      MHD_OPTION_NOTIFY_COMPLETED, &Impl::OnCompleted, impl_.get(), MHD_OPTION_END);
   if (!impl_->daemon) {
     // Left open: whether MHD closed it on the way out is not known, and a
     // second close could hit a descriptor opened since.
@@ -209,6 +300,13 @@ bool WebServer::Start(std::string* error) {
 
 void WebServer::Stop() {
   if (impl_->daemon) {
+    {
+      // Pages already handed over run to their end and are answered; new
+      // ones get 503 meanwhile.
+      std::unique_lock lock(impl_->stop_mutex);
+      impl_->stopping = true;
+      impl_->all_resumed.wait(lock, [this] { return impl_->suspended == 0; });
+    }
     MHD_stop_daemon(impl_->daemon);
     impl_->daemon = nullptr;
   }

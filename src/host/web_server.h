@@ -1,6 +1,7 @@
 // The HTTP server of the host, on GNU libmicrohttpd in thread-pool mode
-// with epoll: each worker thread serves its connections' requests one at a
-// time and runs a host page synchronously to its end.
+// with epoll. The connection threads read requests, serve static files and
+// write answers; a host page runs on a page worker while its connection is
+// suspended, in its session's turn (see page_workers.h).
 #ifndef BRISVANE_HOST_WEB_SERVER_H_
 #define BRISVANE_HOST_WEB_SERVER_H_
 

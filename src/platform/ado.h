@@ -215,6 +215,14 @@ class Field : public Object {
 // value may be wrapped in braces to hold a ";".
 std::string DatabasePathOf(std::string_view connection_string);
 
+// Sets SQLite up for many threads (no memory statistics). Call once at
+// start, before any database is opened; later calls do nothing.
+void InitializeDriver();
+
+// Closes the connections the pool keeps between pages (they close on their
+// own after a short idle time): at the host's end, and for tests.
+void CloseIdleConnections();
+
 // Creates a new database file (refused when the path exists) in WAL mode
 // and runs `schema_sql` in it. The one way this layer makes a file.
 void CreateDatabaseFile(const std::string& path, std::string_view schema_sql);

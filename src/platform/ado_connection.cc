@@ -57,7 +57,7 @@ Connection::~Connection() = default;
 void Connection::Open(std::string_view connection_string) {
   if (db_) Raise(kErrAlreadyOpen);
   connection_string_ = std::string(connection_string);
-  db_ = internal::OpenDatabase(DatabasePathOf(connection_string));
+  db_ = internal::OpenPooled(DatabasePathOf(connection_string));
 }
 
 bool Connection::IsOpen() const { return db_ != nullptr; }

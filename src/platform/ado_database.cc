@@ -123,7 +123,7 @@ Database::~Database() {
     }
   }
   NoteHeld(this, false);
-  sqlite3_close_v2(handle);
+  LetGo();
 }
 
 void Database::Close() {
@@ -134,8 +134,16 @@ void Database::Close() {
     if (auto cursor = weak.lock()) cursor->Close();
   }
   cursors.clear();
-  sqlite3_close_v2(handle);
-  handle = nullptr;
+  LetGo();
+}
+
+void Database::LetGo() {
+  if (pooled) {
+    ReleaseHandle(*this);  // takes the handle and the mark
+  } else {
+    sqlite3_close_v2(handle);
+    handle = nullptr;
+  }
   open_mark.reset();
 }
 
@@ -218,6 +226,15 @@ std::shared_ptr<Database> OpenDatabase(const std::string& path) {
 }  // namespace brisvane::ado::internal
 
 namespace brisvane::ado {
+
+void InitializeDriver() {
+  static std::once_flag once;
+  // Debian's SQLite keeps memory statistics, and every allocation of every
+  // connection then takes one process-wide mutex: database pages on the
+  // page workers queued on it instead of running side by side. It can only
+  // be turned off before SQLite's first use.
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 void EndWritesHeldByThisThread() {
   std::vector<internal::Database*> mine;

@@ -48,7 +48,8 @@ struct StmtDeleter {
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
 // One open database file. The connection and every cursor on it share it,
-// so the handle closes after the last of them has gone.
+// so the handle goes after the last of them has gone: back to the pool when
+// it came from there (ado_pool.cc), else closed.
 //
 // Read-then-write: SQLite cannot turn a read snapshot into a write once
 // another connection has committed after it began ("database is locked",
@@ -62,11 +63,16 @@ struct Database {
   std::unique_ptr<dbfiles::OpenDatabaseMark> open_mark;
   int write_holders = 0;          // cursors standing on the held write transaction
   uint64_t write_generation = 0;  // counts the held write transactions begun
+  std::string path;               // the file, for handing the handle back
+  bool pooled = false;            // the handle goes back to the pool
+  bool touched = false;           // a statement may have changed the handle's settings
 
   Database();
   ~Database();
-  // Closes every cursor still open on it, then the handle.
+  // Closes every cursor still open on it, then lets the handle go.
   void Close();
+  // The handle and its mark back to the pool, or closed.
+  void LetGo();
   // Runs statements that give no rows (pragmas, transaction control).
   void Exec(const char* sql);
   // Prepares one statement (already in SQLite's dialect); text after it
@@ -91,6 +97,16 @@ struct Database {
 // A file of an older layout gets the schema's aids first (ado_upgrade.cc).
 std::shared_ptr<Database> OpenDatabase(const std::string& path);
 void UpgradeLayout(Database& db);
+
+// The same through the connection pool (ado_pool.cc): a handle another
+// page gave back clean, when the file is still the one it opened, else a
+// new one from OpenDatabase.
+std::shared_ptr<Database> OpenPooled(const std::string& path);
+// Takes `db`'s handle and open mark: back to the pool when the handle is
+// clean, else closed.
+void ReleaseHandle(Database& db);
+// For tests: the idle handles kept for a file.
+size_t IdleHandlesForTesting(const std::string& path);
 
 enum class ColumnKind { kValue, kDate };
 

@@ -62,7 +62,10 @@ TEST_F(DatabaseSharingTest, RequestsForDatabasePathsLeaveTheHostsLocksAsTheyWere
   fs::create_hard_link(keyword_db_, site_ + "/image/y.gif");
   WriteSiteFile(site_, "admin/include_db.asp", "<!--#include file=\"../data/site.db\"-->");
   WriteSiteFile(site_, "admin/include_link.asp", "<!--#include file=\"../image/x.gif\"-->");
-  // Connections as the host's pages hold them while other requests come.
+  // Connections as the host's pages hold them while other requests come;
+  // none kept idle from laying the site out, whose closing on the pool's
+  // timer would change the locks meanwhile.
+  ado::CloseIdleConnections();
   auto site_conn = Connect(site_db_);
   auto keyword_conn = Connect(keyword_db_);
   site_conn->Execute("select count(*) from db");

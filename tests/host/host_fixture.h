@@ -35,7 +35,7 @@ class HostFixture : public ::testing::Test {
     options.site_root = site_;
     options.port = 0;
     options.worker_threads = 4;
-    options.access_log = false;
+    options.access_log = access_log_;
     options.error_log_folder = tmp_.path();
     server_ = std::make_unique<host::WebServer>(options);
     std::string error;
@@ -60,6 +60,7 @@ class HostFixture : public ::testing::Test {
 
   TempDir tmp_;
   std::string site_;
+  bool access_log_ = false;  // the host's access log on standard error
   std::unique_ptr<host::WebServer> server_;
 };
 

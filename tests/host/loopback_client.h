@@ -39,17 +39,39 @@ struct HttpAnswer {
   }
 };
 
-// Sends `raw` (a whole request) and reads the answer; gives up after
-// `timeout_ms` without data.
-inline std::string SendRaw(uint16_t port, const std::string& raw, int timeout_ms = 10000) {
+// A socket connected to 127.0.0.1:`port`, from the loopback address
+// `source` when given (any of 127.0.0.0/8 works); -1 on failure.
+inline int ConnectLoopback(uint16_t port, const char* source = nullptr) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return {};
+  if (fd < 0) return -1;
+  if (source) {
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, source, &from.sin_addr);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) {
+      close(fd);
+      return -1;
+    }
+  }
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_port = htons(port);
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Sends `raw` (a whole request) and reads the answer; gives up after
+// `timeout_ms` without data.
+inline std::string SendRaw(uint16_t port, const std::string& raw, int timeout_ms = 10000,
+                           const char* source = nullptr) {
+  const int fd = ConnectLoopback(port, source);
+  if (fd < 0) return {};
   std::string answer;
-  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+  {
     size_t sent = 0;
     while (sent < raw.size()) {
       const ssize_t n = send(fd, raw.data() + sent, raw.size() - sent, MSG_NOSIGNAL);
@@ -106,6 +128,8 @@ class LoopbackClient {
   }
   const std::string& cookie() const { return cookie_; }
   void set_cookie(std::string c) { cookie_ = std::move(c); }
+  // Connects from another loopback address than 127.0.0.1.
+  void set_source(const char* source) { source_ = source; }
 
  private:
   HttpAnswer Send(std::string head, const std::string& body) {
@@ -114,7 +138,7 @@ class LoopbackClient {
     if (!body.empty() || head.rfind("POST", 0) == 0) {
       head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     }
-    HttpAnswer a = ParseAnswer(SendRaw(port_, head + "\r\n" + body));
+    HttpAnswer a = ParseAnswer(SendRaw(port_, head + "\r\n" + body, 10000, source_));
     const std::string set = a.Header("Set-Cookie");
     if (!set.empty()) cookie_ = set.substr(0, set.find(';'));
     return a;
@@ -122,6 +146,7 @@ class LoopbackClient {
 
   uint16_t port_;
   std::string cookie_;
+  const char* source_ = nullptr;
 };
 
 }  // namespace brisvane::testing

@@ -70,13 +70,16 @@ TEST_F(RobustnessTest, RefusesLargeAndEncodedBodiesAndOtherMethods) {
   Start(options);
   EXPECT_EQ(Client().Post("/admin/w.asp", "word=" + std::string(990, 'a')).status, 200);
   EXPECT_EQ(Client().Post("/admin/w.asp", "word=" + std::string(2000, 'a')).status, 413);
-  // The same without a declared length, in chunks.
-  std::string chunked =
-      "POST /admin/w.asp HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
-      "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n";
-  for (int i = 0; i < 3; ++i) chunked += "1f4\r\n" + std::string(500, 'b') + "\r\n";
-  chunked += "0\r\n\r\n";
-  EXPECT_EQ(ParseAnswer(SendRaw(port(), chunked)).status, 413);
+  // The same without a declared length, in chunks, a little or far past
+  // the bound.
+  for (int chunks : {3, 40}) {
+    std::string chunked =
+        "POST /admin/w.asp HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (int i = 0; i < chunks; ++i) chunked += "1f4\r\n" + std::string(500, 'b') + "\r\n";
+    chunked += "0\r\n\r\n";
+    EXPECT_EQ(ParseAnswer(SendRaw(port(), chunked)).status, 413) << chunks;
+  }
   EXPECT_EQ(Client()
                 .Post("/admin/w.asp", "x", "application/x-www-form-urlencoded",
                       "Content-Encoding: gzip\r\n")

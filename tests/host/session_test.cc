@@ -75,32 +75,53 @@ TEST_F(SessionTest, RequestsOfOneSessionRunOneAtATime) {
   for (auto& f : same) EXPECT_EQ(f.get().body, "[slow]");
   EXPECT_EQ(probe_max_in_flight.load(), 1);
 
-  // Different sessions are served side by side. (Through the handler
-  // itself: which worker thread takes which connection is up to the
-  // server, and one thread serves its connections in turn.)
+  // Different sessions are served side by side, whichever connection
+  // thread reads their requests.
   probe_max_in_flight = 0;
-  std::vector<std::thread> threads;
+  std::vector<std::future<HttpAnswer>> others;
   for (int i = 0; i < 4; ++i) {
-    threads.emplace_back([this] {
-      host::RequestInfo info;
-      info.method = "GET";
-      info.path = "/admin/slow.asp";
-      server_->handler().Handle(std::move(info));
-      global::ClearLastPageObject();
-    });
+    others.push_back(
+        std::async(std::launch::async, [this] { return Client().Get("/admin/slow.asp"); }));
   }
-  for (auto& t : threads) t.join();
+  for (auto& f : others) EXPECT_EQ(f.get().body, "[slow]");
   EXPECT_GT(probe_max_in_flight.load(), 1);
+}
+
+TEST_F(SessionTest, TheIssuedCookieCountsAmongSeveral) {
+  Probe("admin/count.asp", "5");
+  Start();
+  LoopbackClient browser = Client();
+  browser.Get("/admin/count.asp");
+  const std::string planted = std::string(host::kSessionCookieName) + "=" + std::string(32, 'b');
+  LoopbackClient both = Client();
+  both.set_cookie(planted + "; other=1; " + browser.cookie());
+  EXPECT_EQ(both.Get("/admin/count.asp").body, "[n:2]");
+  EXPECT_EQ(both.Get("/admin/count.asp", "Cookie: " + planted + "\r\n").body, "[n:3]");
+  // A request that carries only foreign ones starts its own.
+  LoopbackClient foreign = Client();
+  foreign.set_cookie(planted);
+  EXPECT_EQ(foreign.Get("/admin/count.asp").body, "[n:1]");
+}
+
+TEST_F(SessionTest, AnonymousFloodLeavesALoggedInSession) {
+  Probe("admin/count.asp", "5");
+  Probe("admin/login.asp", "5,21");
+  host::HostOptions options;
+  options.max_sessions = 20;
+  options.max_anonymous_sessions = 10;
+  Start(options);
+  LoopbackClient admin = Client();
+  EXPECT_EQ(admin.Get("/admin/login.asp").body, "[n:1]");  // renews the id
+  for (int i = 0; i < 60; ++i) Client().Get("/admin/count.asp");
+  EXPECT_EQ(admin.Get("/admin/count.asp").body, "[n:2]");
+  EXPECT_EQ(server_->handler().sessions().size(), 11u);
 }
 
 TEST(SessionStoreTest, BoundedByEvictingTheLeastRecentlyUsed) {
   host::SessionStore store(std::chrono::seconds(1200), 3, 936);
   auto a = store.Create();
-  store.AdvanceClockForTesting(std::chrono::seconds(1));
   auto b = store.Create();
-  store.AdvanceClockForTesting(std::chrono::seconds(1));
   auto c = store.Create();
-  store.AdvanceClockForTesting(std::chrono::seconds(1));
   EXPECT_TRUE(store.Find(a->id));  // a is now the most recent
   store.Create();
   EXPECT_EQ(store.size(), 3u);
@@ -108,6 +129,38 @@ TEST(SessionStoreTest, BoundedByEvictingTheLeastRecentlyUsed) {
   EXPECT_TRUE(store.Find(a->id));
   EXPECT_TRUE(store.Find(c->id));
   EXPECT_FALSE(store.Find("not-an-id"));
+}
+
+TEST(SessionStoreTest, AnonymousSessionsGoFirstAndHaveTheirOwnBound) {
+  host::SessionStore store(std::chrono::seconds(1200), 100000, 936, 90000);
+  auto admin = store.Renew(store.Create());
+  auto second = store.Renew(store.Create());
+  for (int i = 0; i < 100000; ++i) store.Create();
+  EXPECT_EQ(store.anonymous_size(), 90000u);
+  EXPECT_TRUE(store.Find(admin->id));
+  EXPECT_TRUE(store.Find(second->id));
+
+  // At the total bound with nothing anonymous left, the least recently
+  // used renewed session goes.
+  host::SessionStore small(std::chrono::seconds(1200), 2, 936);
+  auto x = small.Renew(small.Create());
+  auto y = small.Renew(small.Create());
+  EXPECT_TRUE(small.Find(x->id));
+  small.Create();
+  EXPECT_TRUE(small.Find(x->id));
+  EXPECT_FALSE(small.Find(y->id));
+}
+
+TEST(SessionStoreTest, ExpiredSessionsAreSweptAsTheStoreIsUsed) {
+  host::SessionStore store(std::chrono::seconds(60), 1000, 936);
+  for (int i = 0; i < 10; ++i) store.Create();
+  auto kept = store.Renew(store.Create());
+  store.AdvanceClockForTesting(std::chrono::seconds(61));
+  auto fresh = store.Create();
+  EXPECT_LT(store.size(), 12u);  // a few swept at once, not all
+  for (int i = 0; i < 5; ++i) store.Find(fresh->id);
+  EXPECT_EQ(store.size(), 1u);
+  EXPECT_FALSE(store.Find(kept->id));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/http_fetch.h"
 #include "runtime/date_time.h"
 #include "runtime/global.h"
 #include "runtime/object_factory.h"
@@ -143,6 +144,14 @@ inline void Long(Page&, const BlockSlot&, std::span<Variant>) {
   W("[long]");
 }
 
+// 20: fetches the address "u" through the HTTP client and writes the body.
+inline void Fetch(Page&, const BlockSlot&, std::span<Variant>) {
+  W("[fetched:" + http::Get(http::CheckedAddress(Q("u"), 65001), http::CurrentFetchLimits()).body +
+    "]");
+}
+// 21: asks for a new session id, as the login does.
+inline void Renew(Page&, const BlockSlot&, std::span<Variant>) { global::HostSession().RenewId(); }
+
 }  // namespace probe
 
 inline const PageClass& ProbeClass() {
@@ -155,7 +164,8 @@ inline const PageClass& ProbeClass() {
                            probe::Count,       probe::End,          probe::Fail, probe::MapPath,
                            probe::Link,        probe::Headers,      probe::Slow, probe::Abandon,
                            probe::LateHeader,  probe::Bitmap,       probe::Ids,  probe::AppCount,
-                           probe::SessionUtf8, probe::NamedCharset, probe::Long};
+                           probe::SessionUtf8, probe::NamedCharset, probe::Long, probe::Fetch,
+                           probe::Renew};
     for (BlockFn fn : fns) c.blocks.push_back(BlockSlot{fn, {}, fn == probe::Init});
     return c;
   }();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ado.h"
 #include "platform/byte_stream.h"
 #include "platform/file_system.h"
 #include "runtime/script_error.h"
@@ -80,6 +81,10 @@ TEST_F(DatabaseFileTest, ANameALinkOrAnInodeThatSqliteHasOpen) {
     second->Close();
     EXPECT_TRUE(IsDatabaseFile(other_name_));  // the first is still open
   }
+  // Closed by the pages, the connections wait in the pool for the next
+  // page: SQLite still has the file open.
+  EXPECT_TRUE(IsDatabaseFile(dir_.path() + "/hard.txt"));
+  ado::CloseIdleConnections();
   EXPECT_FALSE(IsDatabaseFile(dir_.path() + "/hard.txt"));
 }
 

@@ -17,8 +17,7 @@
 
 namespace brisvane::testing {
 
-// "READ 1073741826 1073741826" and the like for every lock of this process
-// on `path` (by device and inode), sorted; empty when there is none.
+// One reading of /proc/locks; see LocksOf.
 inline std::vector<std::string> LocksOfOnce(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return {};
@@ -41,12 +40,14 @@ inline std::vector<std::string> LocksOfOnce(const std::string& path) {
   return found;
 }
 
-// The kernel lists /proc/locks a page at a time, so while other processes
-// take and drop locks (tests running in parallel) one reading can miss or
-// repeat lines; this process's own locks are those two readings agree on.
+// "READ 1073741826 1073741826" and the like for every lock of this process
+// on `path` (by device and inode), sorted; empty when there is none.
+// /proc/locks lists every process's locks and is no snapshot: while other
+// processes take and drop locks, one reading may show a line twice or miss
+// one. So it is read until two readings agree.
 inline std::vector<std::string> LocksOf(const std::string& path) {
   std::vector<std::string> last = LocksOfOnce(path);
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < 20; ++i) {
     std::vector<std::string> again = LocksOfOnce(path);
     if (again == last) return again;
     last = std::move(again);
