@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/ado.h"
-#include "runtime/schema.h"
+#include "platform/schema.h"
 
 namespace brisvane {
 namespace {

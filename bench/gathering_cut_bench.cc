@@ -9,8 +9,8 @@
 #include <string>
 
 #include "component/component.h"
+#include "frame/page.h"
 #include "gathering/run_list_items.h"
-#include "runtime/page.h"
 
 namespace brisvane {
 namespace {

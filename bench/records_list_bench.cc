@@ -26,14 +26,14 @@
 #include <vector>
 
 #include "component/component.h"
+#include "frame/global.h"
+#include "frame/page.h"
 #include "platform/ado.h"
-#include "runtime/global.h"
-#include "runtime/object_factory.h"
-#include "runtime/page.h"
-#include "runtime/schema.h"
-#include "runtime/script_error.h"
+#include "platform/schema.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_database.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
 
 namespace brisvane {
 namespace {

@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "component/component.h"
+#include "frame/global.h"
+#include "frame/page.h"
 #include "gathering/run_store.h"
 #include "platform/ado.h"
-#include "runtime/global.h"
-#include "runtime/object_factory.h"
-#include "runtime/page.h"
-#include "runtime/schema.h"
+#include "platform/schema.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_database.h"
+#include "values/object_factory.h"
 
 namespace brisvane {
 namespace {

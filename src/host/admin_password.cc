@@ -1,4 +1,4 @@
-#include "host/admin_password.h"
+#include "admin_password.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -9,12 +9,12 @@
 #include <iostream>
 #include <sstream>
 
-#include "admin/inc/md5.h"
+#include "access/md5.h"
 #include "host/site_setup.h"
 #include "platform/ado.h"
 #include "platform/code_page.h"
-#include "runtime/script_error.h"
-#include "runtime/text.h"
+#include "values/script_error.h"
+#include "values/text.h"
 
 namespace brisvane::host {
 namespace {
@@ -93,8 +93,8 @@ bool SetAdminPassword(const PasswordChange& change, std::string* error) {
   if (!SiteDatabasePath(change.site_root, change.ansi_code_page, &site_db, error)) return false;
   // The digest works on the characters' codes in the site's code page, as
   // the login's does.
-  const std::string digest =
-      md5::DigestWords(md5::ConvertToWordArray(change.password, change.ansi_code_page));
+  const std::string digest = access::md5::DigestWords(
+      access::md5::ConvertToWordArray(change.password, change.ansi_code_page));
   int32_t changed = 0;
   try {
     ado::Connection conn;

@@ -1,4 +1,4 @@
-#include "host/connection_deadlines.h"
+#include "connection_deadlines.h"
 
 #include <sys/socket.h>
 

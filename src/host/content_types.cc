@@ -1,7 +1,7 @@
-#include "host/content_types.h"
+#include "content_types.h"
 
 #include "platform/code_page.h"
-#include "runtime/text.h"
+#include "values/text.h"
 
 namespace brisvane::host {
 namespace {

@@ -12,13 +12,13 @@
 #include <filesystem>
 #include <string>
 
+#include "admin_password.h"
+#include "command_line.h"
 #include "component/component.h"
-#include "host/admin_password.h"
-#include "host/command_line.h"
 #include "host/host_options.h"
-#include "host/listen_socket.h"
 #include "host/site_setup.h"
 #include "host/web_server.h"
+#include "listen_socket.h"
 #include "platform/ado.h"
 #include "platform/code_page.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "runtime/object.h"
-#include "runtime/variant.h"
+#include "values/object.h"
+#include "values/variant.h"
 
 namespace brisvane::host {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <map>
 
+#include "frame/global.h"
 #include "platform/ado.h"
-#include "runtime/global.h"
-#include "runtime/object_factory.h"
-#include "runtime/script_error.h"
-#include "runtime/text.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
+#include "values/text.h"
 
 namespace brisvane::host {
 namespace {

@@ -8,7 +8,7 @@
 #include "host/site_path.h"
 #include "platform/code_page.h"
 #include "platform/database_files.h"
-#include "runtime/text.h"
+#include "values/text.h"
 
 namespace brisvane::host {
 namespace {

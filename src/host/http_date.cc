@@ -1,6 +1,6 @@
-#include "host/http_date.h"
+#include "http_date.h"
 
-#include "runtime/date_time.h"
+#include "values/date_time.h"
 
 namespace brisvane::host {
 

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "runtime/variant.h"
+#include "values/variant.h"
 
 namespace brisvane::host {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "frame/encoding.h"
 #include "host/site_path.h"
 #include "platform/code_page.h"
-#include "runtime/encoding.h"
-#include "runtime/script_error.h"
-#include "runtime/text.h"
+#include "values/script_error.h"
+#include "values/text.h"
 
 namespace brisvane::host {
 namespace {

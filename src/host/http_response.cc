@@ -2,10 +2,10 @@
 
 #include <ctime>
 
-#include "host/http_date.h"
+#include "http_date.h"
 #include "platform/code_page.h"
-#include "runtime/script_error.h"
-#include "runtime/text.h"
+#include "values/script_error.h"
+#include "values/text.h"
 
 namespace brisvane::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/listen_socket.h"
+#include "listen_socket.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

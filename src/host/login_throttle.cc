@@ -1,6 +1,6 @@
 #include "host/login_throttle.h"
 
-#include "runtime/text.h"
+#include "values/text.h"
 
 namespace brisvane::host {
 

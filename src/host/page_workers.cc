@@ -1,4 +1,4 @@
-#include "host/page_workers.h"
+#include "page_workers.h"
 
 #include <utility>
 

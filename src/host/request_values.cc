@@ -1,9 +1,9 @@
 #include "host/request_values.h"
 
+#include "frame/encoding.h"
 #include "platform/code_page.h"
-#include "runtime/encoding.h"
-#include "runtime/object.h"
-#include "runtime/script_error.h"
+#include "values/object.h"
+#include "values/script_error.h"
 
 namespace brisvane::host {
 

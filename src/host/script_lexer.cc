@@ -1,6 +1,6 @@
 #include "host/script_lexer.h"
 
-#include "runtime/object.h"
+#include "values/object.h"
 
 namespace brisvane::host {
 namespace {

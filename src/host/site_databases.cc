@@ -1,13 +1,13 @@
-#include "host/site_databases.h"
+#include "site_databases.h"
 
 #include <filesystem>
 #include <vector>
 
-#include "admin/inc/md5.h"
+#include "access/md5.h"
 #include "host/site_setup.h"
 #include "platform/ado.h"
-#include "runtime/schema.h"
-#include "runtime/script_error.h"
+#include "platform/schema.h"
+#include "values/script_error.h"
 
 namespace brisvane::host {
 namespace {
@@ -40,8 +40,9 @@ bool CreateSiteDatabases(const std::string& site_root, const std::string& admin_
     CreateDatabaseFile(site_db, SchemaDatabase::kSite);
     CreateDatabaseFile(keyword_db, SchemaDatabase::kKeyword);
     // The digest works on the characters' codes in the site's code page.
-    AddFirstRows(site_db, admin_user,
-                 md5::DigestWords(md5::ConvertToWordArray(admin_password, ansi_code_page)));
+    AddFirstRows(
+        site_db, admin_user,
+        access::md5::DigestWords(access::md5::ConvertToWordArray(admin_password, ansi_code_page)));
   } catch (const ScriptError& e) {
     *error = "cannot create the databases: " + e.description();
     return false;

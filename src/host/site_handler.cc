@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <utility>
 
-#include "host/content_types.h"
+#include "content_types.h"
+#include "frame/global.h"
 #include "host/site_path.h"
 #include "platform/database_files.h"
-#include "runtime/global.h"
-#include "runtime/object.h"
+#include "values/object.h"
 
 namespace brisvane::host {
 namespace {

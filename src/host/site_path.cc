@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "runtime/script_error.h"
+#include "values/script_error.h"
 
 namespace brisvane::host {
 namespace fs = std::filesystem;

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/content_types.h"
-#include "host/site_databases.h"
+#include "content_types.h"
+#include "frame/cleaning.h"
+#include "frame/site_settings.h"
 #include "platform/code_page.h"
 #include "platform/database_files.h"
-#include "runtime/cleaning.h"
-#include "runtime/site_settings.h"
-#include "runtime/text.h"
+#include "site_databases.h"
+#include "values/text.h"
 
 namespace brisvane::host {
 namespace {

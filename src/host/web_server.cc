@@ -13,10 +13,10 @@
 #include <cstring>
 #include <mutex>
 
-#include "host/connection_deadlines.h"
-#include "host/listen_socket.h"
-#include "host/page_workers.h"
+#include "connection_deadlines.h"
 #include "host/site_handler.h"
+#include "listen_socket.h"
+#include "page_workers.h"
 
 namespace brisvane::host {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/ado.h"
 #include "platform/ado_internal.h"
-#include "runtime/member_table.h"
-#include "runtime/object_factory.h"
+#include "values/member_table.h"
+#include "values/object_factory.h"
 
 namespace brisvane::ado {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/ado_internal.h"
 #include "platform/ado_plan.h"
 #include "platform/sql_dialect.h"
-#include "runtime/object.h"
+#include "values/object.h"
 
 namespace brisvane::ado::internal {
 namespace {

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "platform/ado_internal.h"
-#include "runtime/object.h"
+#include "values/object.h"
 
 namespace brisvane::ado::internal {
 namespace {

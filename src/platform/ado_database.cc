@@ -12,7 +12,7 @@
 #include "platform/ado.h"
 #include "platform/ado_internal.h"
 #include "platform/database_files.h"
-#include "runtime/script_error.h"
+#include "values/script_error.h"
 
 namespace brisvane::ado::internal {
 namespace {

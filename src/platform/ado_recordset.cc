@@ -1,6 +1,6 @@
 #include "platform/ado.h"
 #include "platform/ado_internal.h"
-#include "runtime/member_table.h"
+#include "values/member_table.h"
 
 namespace brisvane::ado {
 namespace {

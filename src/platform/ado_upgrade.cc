@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/ado_internal.h"
-#include "runtime/schema.h"
+#include "platform/schema.h"
 
 namespace brisvane::ado::internal {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "platform/ado_internal.h"
 #include "platform/sql_dialect.h"
-#include "runtime/date_time.h"
-#include "runtime/object.h"
-#include "runtime/script_error.h"
+#include "values/date_time.h"
+#include "values/object.h"
+#include "values/script_error.h"
 
 namespace brisvane::ado::internal {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/byte_array.h"
 #include "platform/code_page.h"
 #include "platform/database_files.h"
-#include "runtime/member_table.h"
-#include "runtime/script_error.h"
+#include "values/member_table.h"
+#include "values/script_error.h"
 
 namespace brisvane {
 namespace {

@@ -5,9 +5,9 @@
 #include <atomic>
 #include <cerrno>
 
-#include "runtime/object.h"
-#include "runtime/script_error.h"
-#include "runtime/text.h"
+#include "values/object.h"
+#include "values/script_error.h"
+#include "values/text.h"
 
 namespace brisvane::codepage {
 namespace {

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "platform/code_page.h"
-#include "runtime/script_error.h"
+#include "values/script_error.h"
 
 namespace brisvane::http {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/file_system.h"
 #include "platform/reg_exp.h"
 #include "platform/xml_http.h"
-#include "runtime/object_factory.h"
+#include "values/object_factory.h"
 
 namespace brisvane {
 

@@ -3,10 +3,10 @@
 
 #include <pcre2.h>
 
-#include "runtime/member_table.h"
-#include "runtime/object_factory.h"
-#include "runtime/script_error.h"
-#include "runtime/text.h"
+#include "values/member_table.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
+#include "values/text.h"
 
 namespace brisvane {
 namespace {

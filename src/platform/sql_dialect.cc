@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "runtime/date_time.h"
-#include "runtime/script_error.h"
+#include "values/date_time.h"
+#include "values/script_error.h"
 
 namespace brisvane::sql {
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/byte_array.h"
 #include "platform/code_page.h"
 #include "platform/http_fetch.h"
-#include "runtime/member_table.h"
-#include "runtime/object_factory.h"
-#include "runtime/script_error.h"
+#include "values/member_table.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
 
 namespace brisvane {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "admin/inc/md5.h"
-#include "runtime/answers.h"
+#include "access/md5.h"
+#include "frame/answers.h"
 #include "tests/access/access_fixture.h"
 
 namespace brisvane::testing {
@@ -16,7 +16,7 @@ class AccessFlowTest : public AccessPageTest {
   void SetUp() override {
     AccessPageTest::SetUp();
     ExecSql(db_, "insert into admin (username, password, login_ip) values ('Admin', ?, ?)",
-            {Variant(md5::Digest("secret")), Variant("10.1.1.1")});
+            {Variant(access::md5::Digest("secret")), Variant("10.1.1.1")});
     namespace fs = std::filesystem;
     fs::create_directories(site_ + "/admin/inc");
     for (const char* part : {"head.fix", "body.Fix"}) {
@@ -58,7 +58,8 @@ TEST_F(AccessFlowTest, ImageLoginDesktopAccountLogout) {
   EXPECT_EQ(Body(), "Admin10.1.1.1");
 
   ASSERT_EQ(Post(13, 4, {{"username", "Admin"}, {"password", "changed"}}), 0);
-  EXPECT_EQ(CStr(QueryValue(db_, "select password from admin where id=1")), md5::Digest("changed"));
+  EXPECT_EQ(CStr(QueryValue(db_, "select password from admin where id=1")),
+            access::md5::Digest("changed"));
 
   EXPECT_EQ(Post(59, 1, {}), kEndResponseSignal);
   EXPECT_EQ(Post(12, 5, {}), kEndResponseSignal);

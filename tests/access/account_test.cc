@@ -1,8 +1,8 @@
 // admin_ok.asp against a real site database.
 #include <gtest/gtest.h>
 
-#include "admin/inc/md5.h"
-#include "runtime/answers.h"
+#include "access/md5.h"
+#include "frame/answers.h"
 #include "tests/access/access_fixture.h"
 
 namespace brisvane::testing {
@@ -16,9 +16,9 @@ class AccountTest : public AccessPageTest {
   void SetUp() override {
     AccessPageTest::SetUp();
     ExecSql(db_, "insert into admin (username, password) values ('Admin', ?)",
-            {Variant(md5::Digest("secret"))});
+            {Variant(access::md5::Digest("secret"))});
     ExecSql(db_, "insert into admin (username, password) values ('other', ?)",
-            {Variant(md5::Digest("other"))});
+            {Variant(access::md5::Digest("other"))});
     host_.session->Set(kAdminKey, Variant("Admin"));
   }
 
@@ -38,7 +38,7 @@ TEST_F(AccountTest, StoresTheCleanedNameAndTheDigestOfTheNewPassword) {
   EXPECT_EQ(Change(" new name ", "pa ss;"), 0);
   EXPECT_EQ(Body(), kChanged);
   EXPECT_EQ(Stored("username", 1), "newname");
-  EXPECT_EQ(Stored("password", 1), md5::Digest("pass"));
+  EXPECT_EQ(Stored("password", 1), access::md5::Digest("pass"));
   EXPECT_EQ(Stored("username", 2), "other");  // only the administrator's own record
   // The session keeps the name it logged in with.
   EXPECT_EQ(CStr(SessionValue(kAdminKey)), "Admin");
@@ -50,7 +50,7 @@ TEST_F(AccountTest, ASecondChangeAfterARenameFindsNoRecord) {
   EXPECT_EQ(Change("again", "two"), kEndResponseSignal);
   EXPECT_EQ(Body(), kRecordMissingAlert);
   EXPECT_EQ(Stored("username", 1), "renamed");
-  EXPECT_EQ(Stored("password", 1), md5::Digest("one"));
+  EXPECT_EQ(Stored("password", 1), access::md5::Digest("one"));
 }
 
 TEST_F(AccountTest, EmptyNameAndPasswordAreStoredAsTheyCome) {
@@ -62,7 +62,7 @@ TEST_F(AccountTest, EmptyNameAndPasswordAreStoredAsTheyCome) {
 TEST_F(AccountTest, TheLookupFindsTheNameWithoutRegardToCase) {
   host_.session->Set(kAdminKey, Variant("ADMIN"));
   EXPECT_EQ(Change("Admin", "x"), 0);
-  EXPECT_EQ(Stored("password", 1), md5::Digest("x"));
+  EXPECT_EQ(Stored("password", 1), access::md5::Digest("x"));
 }
 
 TEST_F(AccountTest, AnAnonymousVisitorChangesNothing) {

@@ -4,11 +4,11 @@
 #include <chrono>
 #include <cmath>
 
-#include "admin/inc/md5.h"
+#include "access/md5.h"
 #include "host/login_throttle.h"
-#include "runtime/date_time.h"
-#include "runtime/text.h"
 #include "tests/access/access_fixture.h"
+#include "values/date_time.h"
+#include "values/text.h"
 
 namespace brisvane::testing {
 namespace {
@@ -35,7 +35,7 @@ class LoginTest : public AccessPageTest {
     AccessPageTest::SetUp();
     previous_ = DateFromCivil({2026, 12, 1, 8, 30, 0});
     ExecSql(db_, "insert into admin (username, password, login_ip, login_time) values (?, ?, ?, ?)",
-            {Variant("Admin"), Variant(md5::Digest("secret")), Variant("10.1.1.1"),
+            {Variant("Admin"), Variant(access::md5::Digest("secret")), Variant("10.1.1.1"),
              Variant(previous_)});
   }
 
@@ -56,7 +56,7 @@ class LoginTest : public AccessPageTest {
 TEST_F(LoginTest, EachRefusalHasItsOwnAnswer) {
   ExecSql(db_, "insert into admin (username, password) values ('nullpass', '')");
   ExecSql(db_, "insert into admin (username, password) values ('upper', ?)",
-          {Variant(text::UCase(md5::Digest("secret")))});
+          {Variant(text::UCase(access::md5::Digest("secret")))});
   struct Case {
     const char* name;
     const char* password;
@@ -114,7 +114,7 @@ TEST_F(LoginTest, OpensTheSessionWithTheStoredNameAndThePreviousLogin) {
 
 TEST_F(LoginTest, AFirstLoginStoresNullForThePreviousOne) {
   ExecSql(db_, "insert into admin (username, password) values ('fresh', ?)",
-          {Variant(md5::Digest("中文密码"))});
+          {Variant(access::md5::Digest("中文密码"))});
   host_.session->Set("verifyid", Variant("9999"));
   EXPECT_EQ(LogIn("fresh", "中文密码", "9999"), 0);
   EXPECT_EQ(CStr(SessionValue(kAdminKey)), "fresh");
@@ -149,7 +149,7 @@ class ThrottledLoginTest : public LoginTest {
     host_.server->throttle = &throttle_;
     host_.session->Set("verifyid", Variant("1234"));
     ExecSql(db_, "insert into admin (username, password) values ('second', ?)",
-            {Variant(md5::Digest("other"))});
+            {Variant(access::md5::Digest("other"))});
   }
   std::string Answer(const std::string& name, const std::string& password,
                      const std::string& address) {

@@ -2,10 +2,10 @@
 // read and clear session values.
 #include <gtest/gtest.h>
 
-#include "runtime/answers.h"
-#include "runtime/date_time.h"
+#include "frame/answers.h"
 #include "tests/access/access_fixture.h"
 #include "tests/support/error_of.h"
+#include "values/date_time.h"
 
 namespace brisvane::testing {
 namespace {

@@ -2,7 +2,7 @@
 // its answer back to the stored list address, and its refusals.
 #include <gtest/gtest.h>
 
-#include "runtime/answers.h"
+#include "frame/answers.h"
 #include "tests/catalogue/category_fixture.h"
 
 namespace brisvane::testing {

@@ -2,7 +2,7 @@
 // select below it.
 #include <gtest/gtest.h>
 
-#include "runtime/answers.h"
+#include "frame/answers.h"
 #include "tests/catalogue/category_fixture.h"
 
 namespace brisvane::testing {

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "catalogue/categories/category_text.h"
+#include "frame/answers.h"
 #include "platform/code_page.h"
-#include "runtime/answers.h"
 #include "tests/catalogue/category_fixture.h"
 #include "tests/support/files.h"
 
@@ -69,7 +69,7 @@ std::string RecordWithImage(int32_t id) {
 }
 
 TEST(GeneratedAnswerTest, TheCategoryNameIsHtmlEncoded) {
-  EXPECT_EQ(categories::PageGeneratedText("A&<B>"), "A&amp;&lt;B&gt; >> 生成HTML成功！");
+  EXPECT_EQ(catalogue::categories::PageGeneratedText("A&<B>"), "A&amp;&lt;B&gt; >> 生成HTML成功！");
 }
 
 TEST_F(GeneratorTest, TheListPageShowsTheMatchingRecordsInTheTemplate) {

@@ -3,7 +3,7 @@
 // parent id and the return address each list stores.
 #include <gtest/gtest.h>
 
-#include "runtime/answers.h"
+#include "frame/answers.h"
 #include "tests/catalogue/category_fixture.h"
 
 namespace brisvane::testing {

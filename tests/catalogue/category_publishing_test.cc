@@ -2,7 +2,7 @@
 // with their generate links, and the generator frames each driver writes.
 #include <gtest/gtest.h>
 
-#include "runtime/answers.h"
+#include "frame/answers.h"
 #include "tests/catalogue/category_fixture.h"
 
 namespace brisvane::testing {

@@ -1,8 +1,8 @@
 // The catalogue road through HTTP, on a site laid out by init-site from the
 // repository's site files: log in, batch-add categories, open one, add a
 // child from its form, and publish both pages, which the host then serves.
+#include "frame/encoding.h"
 #include "platform/code_page.h"
-#include "runtime/encoding.h"
 #include "tests/host/laid_out_site.h"
 
 namespace brisvane::testing {

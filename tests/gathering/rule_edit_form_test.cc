@@ -2,8 +2,8 @@
 // required-field check, and that saving an unchanged form stores the same.
 #include <string>
 
-#include "runtime/answers.h"
-#include "runtime/encoding.h"
+#include "frame/answers.h"
+#include "frame/encoding.h"
 #include "tests/gathering/rule_fixture.h"
 #include "tests/support/form_html.h"
 

@@ -1,7 +1,7 @@
 // The rule lists and the delete pages.
 #include <string>
 
-#include "runtime/answers.h"
+#include "frame/answers.h"
 #include "tests/gathering/rule_fixture.h"
 
 namespace brisvane::testing {

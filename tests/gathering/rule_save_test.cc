@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "frame/answers.h"
 #include "gathering/rule_kinds.h"
-#include "runtime/answers.h"
 #include "tests/gathering/rule_fixture.h"
 
 namespace brisvane::testing {

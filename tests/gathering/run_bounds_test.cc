@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/global.h"
 #include "gathering/run_common.h"
 #include "gathering/run_numbers.h"
 #include "platform/ado.h"
-#include "runtime/global.h"
 #include "tests/gathering/run_list_fixture.h"
 
 namespace brisvane::testing {

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/encoding.h"
+#include "frame/global.h"
+#include "frame/site_settings.h"
 #include "gathering/run_pages.h"
 #include "platform/code_page.h"
-#include "runtime/encoding.h"
-#include "runtime/global.h"
-#include "runtime/site_settings.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/fixture_web_server.h"
 #include "tests/support/page_fixture.h"

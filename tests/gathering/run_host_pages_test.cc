@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "component/component.h"
-#include "runtime/site_settings.h"
+#include "frame/site_settings.h"
 #include "tests/support/host_page_contract.h"
 
 namespace brisvane {

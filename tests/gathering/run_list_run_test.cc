@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "runtime/answers.h"
-#include "runtime/date_time.h"
+#include "frame/answers.h"
 #include "tests/gathering/run_list_fixture.h"
+#include "values/date_time.h"
 
 namespace brisvane::testing {
 namespace {

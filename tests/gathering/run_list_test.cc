@@ -3,7 +3,7 @@
 // and chains itself to the next page.
 #include <gtest/gtest.h>
 
-#include "runtime/answers.h"
+#include "frame/answers.h"
 #include "tests/gathering/run_list_fixture.h"
 
 namespace brisvane::testing {

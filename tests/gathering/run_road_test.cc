@@ -3,8 +3,8 @@
 // saves a list rule for a fixture site on 127.0.0.1, tests it, starts a run
 // and follows its chaining scripts as the browser would, to the completion
 // alert and the stored records.
+#include "frame/encoding.h"
 #include "platform/code_page.h"
-#include "runtime/encoding.h"
 #include "tests/gathering/run_list_fixture.h"
 #include "tests/host/laid_out_site.h"
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/answers.h"
+#include "frame/answers.h"
 #include "tests/host/laid_out_site.h"
 #include "tests/support/proc_locks.h"
 #include "tests/support/test_database.h"

@@ -1,5 +1,5 @@
 // Request values and response bodies in the code page in force.
-#include "runtime/encoding.h"
+#include "frame/encoding.h"
 
 #include "platform/code_page.h"
 #include "tests/host/host_fixture.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "frame/global.h"
 #include "host/web_server.h"
-#include "runtime/global.h"
 #include "tests/host/loopback_client.h"
 #include "tests/host/site_files.h"
 #include "tests/host/test_pages.h"

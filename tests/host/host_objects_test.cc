@@ -1,10 +1,10 @@
 // The host objects as a page sees them over HTTP.
+#include "frame/encoding.h"
 #include "host/http_host_objects.h"
 #include "platform/code_page.h"
 #include "platform/platform_objects.h"
 #include "platform/reg_exp.h"
 #include "platform/xml_http.h"
-#include "runtime/encoding.h"
 #include "tests/host/host_fixture.h"
 
 namespace brisvane::testing {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "runtime/global.h"
+#include "frame/global.h"
 #include "tests/host/site_files.h"
 #include "tests/host/test_pages.h"
 #include "tests/support/fake_host.h"

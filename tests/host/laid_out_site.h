@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "component/component.h"
+#include "frame/encoding.h"
 #include "host/site_setup.h"
 #include "platform/code_page.h"
-#include "runtime/encoding.h"
-#include "runtime/object.h"
 #include "tests/host/host_fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/verification_code.h"
+#include "values/object.h"
 
 namespace brisvane::testing {
 

@@ -1,7 +1,7 @@
 // The whole login road through HTTP, on a site laid out by init-site from
 // the repository's site files: the verification image, the login form,
 // the frameset and desktop, the logout and the guard afterwards.
-#include "runtime/answers.h"
+#include "frame/answers.h"
 #include "tests/host/laid_out_site.h"
 
 namespace brisvane::testing {

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/object.h"
+#include "values/object.h"
 
 namespace brisvane::testing {
 

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "admin/inc/md5.h"
+#include "access/md5.h"
+#include "frame/site_settings.h"
 #include "host/host_page_runner.h"
 #include "platform/ado.h"
 #include "platform/code_page.h"
-#include "runtime/site_settings.h"
 #include "tests/host/site_files.h"
 #include "tests/host/test_pages.h"
 #include "tests/support/fake_host.h"
@@ -77,7 +77,7 @@ TEST_F(SiteSetupTest, LaysOutTheSiteWithSettingsDatabasesAndFirstRows) {
   EXPECT_EQ(letters.front(), "A");
   EXPECT_EQ(letters.back(), "Z");
   EXPECT_EQ(Rows("select username, password from admin", {"username", "password"}),
-            std::vector<std::string>{"boss|" + md5::Digest("S3cret-pw")});
+            std::vector<std::string>{"boss|" + access::md5::Digest("S3cret-pw")});
   EXPECT_TRUE(fs::exists(target_ + "/data/keyword.db"));
 }
 
@@ -104,7 +104,7 @@ TEST_F(SiteSetupTest, DrawsAPasswordWhenNoneIsGiven) {
   ASSERT_TRUE(r.ok) << r.error;
   ASSERT_EQ(r.generated_password.size(), 12u);
   EXPECT_EQ(Rows("select username, password from admin", {"username", "password"}),
-            std::vector<std::string>{"admin|" + md5::Digest(r.generated_password)});
+            std::vector<std::string>{"admin|" + access::md5::Digest(r.generated_password)});
   EXPECT_NE(host::RandomPassword(), host::RandomPassword());
 }
 

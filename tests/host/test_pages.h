@@ -9,12 +9,12 @@
 #include <string>
 #include <thread>
 
+#include "frame/global.h"
+#include "frame/page.h"
 #include "platform/http_fetch.h"
-#include "runtime/date_time.h"
-#include "runtime/global.h"
-#include "runtime/object_factory.h"
-#include "runtime/page.h"
-#include "runtime/script_error.h"
+#include "values/date_time.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
 
 namespace brisvane::testing {
 

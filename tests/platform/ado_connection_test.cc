@@ -7,11 +7,11 @@
 
 #include "platform/ado.h"
 #include "platform/platform_objects.h"
-#include "runtime/object_factory.h"
-#include "runtime/script_error.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/proc_locks.h"
 #include "tests/support/test_database.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
 
 namespace brisvane::ado {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/ado.h"
-#include "runtime/schema.h"
+#include "platform/schema.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_database.h"
 

@@ -7,9 +7,9 @@
 
 #include "platform/ado.h"
 #include "platform/ado_internal.h"
-#include "runtime/script_error.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_database.h"
+#include "values/script_error.h"
 
 namespace brisvane::ado {
 namespace {

@@ -6,14 +6,14 @@
 #include <thread>
 #include <vector>
 
+#include "frame/page.h"
 #include "platform/ado.h"
 #include "platform/platform_objects.h"
-#include "runtime/date_time.h"
-#include "runtime/object_factory.h"
-#include "runtime/page.h"
-#include "runtime/script_error.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_database.h"
+#include "values/date_time.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
 
 namespace brisvane::ado {
 namespace {

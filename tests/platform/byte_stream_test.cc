@@ -7,8 +7,8 @@
 #include "platform/byte_array.h"
 #include "platform/code_page.h"
 #include "platform/platform_objects.h"
-#include "runtime/object_factory.h"
 #include "tests/support/fake_host.h"
+#include "values/object_factory.h"
 
 namespace brisvane {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/script_error.h"
+#include "values/script_error.h"
 
 namespace brisvane::codepage {
 namespace {

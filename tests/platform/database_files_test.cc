@@ -15,10 +15,10 @@
 #include "platform/ado.h"
 #include "platform/byte_stream.h"
 #include "platform/file_system.h"
-#include "runtime/script_error.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/proc_locks.h"
 #include "tests/support/test_database.h"
+#include "values/script_error.h"
 
 namespace brisvane::dbfiles {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "component/component.h"
 #include "platform/code_page.h"
-#include "runtime/object_factory.h"
 #include "tests/support/error_of.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/files.h"
+#include "values/object_factory.h"
 
 namespace brisvane::fso {
 namespace {

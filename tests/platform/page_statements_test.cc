@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/ado.h"
-#include "runtime/date_time.h"
-#include "runtime/script_error.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_database.h"
+#include "values/date_time.h"
+#include "values/script_error.h"
 
 namespace brisvane::ado {
 namespace {

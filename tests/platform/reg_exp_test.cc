@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform_objects.h"
-#include "runtime/object_factory.h"
-#include "runtime/script_error.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
 
 namespace brisvane {
 namespace {

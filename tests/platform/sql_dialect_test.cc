@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/date_time.h"
-#include "runtime/script_error.h"
+#include "values/date_time.h"
+#include "values/script_error.h"
 
 namespace brisvane::sql {
 namespace {

@@ -12,9 +12,9 @@
 #include "platform/byte_array.h"
 #include "platform/http_fetch.h"
 #include "platform/platform_objects.h"
-#include "runtime/object_factory.h"
-#include "runtime/script_error.h"
 #include "tests/support/fixture_web_server.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
 
 namespace brisvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/support/error_of.h"
 
-#include "runtime/script_error.h"
+#include "values/script_error.h"
 
 namespace brisvane::testing {
 

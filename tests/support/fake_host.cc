@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frame/encoding.h"
+#include "frame/error_log.h"
 #include "host/site_path.h"
-#include "runtime/encoding.h"
-#include "runtime/error_log.h"
-#include "runtime/object_factory.h"
-#include "runtime/script_error.h"
-#include "runtime/text.h"
 #include "tests/support/files.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
+#include "values/text.h"
 
 namespace brisvane::testing {
 namespace fs = std::filesystem;

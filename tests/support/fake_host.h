@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "frame/global.h"
+#include "frame/host_objects.h"
 #include "platform/platform_objects.h"
-#include "runtime/global.h"
-#include "runtime/host_objects.h"
 
 namespace brisvane::testing {
 

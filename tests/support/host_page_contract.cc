@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "component/component.h"
-#include "runtime/site_settings.h"
+#include "frame/site_settings.h"
 #include "tests/support/files.h"
 
 namespace brisvane::testing {

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "component/component.h"
-#include "runtime/object_factory.h"
-#include "runtime/script_error.h"
 #include "tests/support/error_of.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
 
 namespace brisvane::testing {
 

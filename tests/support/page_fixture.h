@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "component/component.h"
-#include "runtime/global.h"
-#include "runtime/object_factory.h"
-#include "runtime/page.h"
-#include "runtime/script_error.h"
+#include "frame/global.h"
+#include "frame/page.h"
 #include "tests/support/fake_host.h"
+#include "values/object_factory.h"
+#include "values/script_error.h"
 
 namespace brisvane::testing {
 

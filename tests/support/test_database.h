@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/ado.h"
-#include "runtime/schema.h"
-#include "runtime/variant.h"
+#include "platform/schema.h"
+#include "values/variant.h"
 
 namespace brisvane::testing {
 

@@ -1,5 +1,5 @@
 // Deleting records from the list and purging them in bulk.
-#include "runtime/answers.h"
+#include "frame/answers.h"
 #include "tests/catalogue/records/records_fixture.h"
 
 namespace brisvane::testing {

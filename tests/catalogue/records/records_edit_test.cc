@@ -1,7 +1,7 @@
 // Adding and saving records by hand: the cleaning of every field, the
 // addresses without "http://", the duplicate test, the id test, and the
 // edit form filled from the record.
-#include "runtime/answers.h"
+#include "frame/answers.h"
 #include "tests/catalogue/records/records_fixture.h"
 #include "tests/support/form_html.h"
 

@@ -1,6 +1,6 @@
 // The keyword list's filter word and the keyword action page: dispatch on
 // `action`, the single and the bulk delete, and the return to the list.
-#include "runtime/answers.h"
+#include "frame/answers.h"
 #include "tests/catalogue/records/records_fixture.h"
 
 namespace brisvane::testing {

@@ -3,8 +3,8 @@
 // and carry a record from the add form through the list, the search, the
 // edit form and the delete back to the list; the keyword list deletes the
 // ticked keywords.
+#include "frame/answers.h"
 #include "platform/code_page.h"
-#include "runtime/answers.h"
 #include "tests/host/laid_out_site.h"
 #include "tests/support/test_database.h"
 
