@@ -130,7 +130,7 @@ void ListRunBlock(Page& page, std::span<Variant> args) {
   }
   WriteProgress(current_text, WideWhole{last} - current);
   if (FetchResultPage(page, current)) {
-    CutListItems(page, [&page] { StoreListItem(page); });
+    StoreGatheredPage(page, [&page] { CutListItems(page, [&page] { StoreListItem(page); }); });
   } else {
     Write("<br>第 " + HtmlEncode(current_text) + " 页找不到相关数据");
   }

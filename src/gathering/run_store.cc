@@ -1,6 +1,8 @@
 #include "gathering/run_store.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "gathering/gathering_properties.h"
@@ -62,13 +64,15 @@ void Edit(Page& page, std::span<Variant> args, Variant&) {
   rs->Close();
 }
 
-bool StoreGatheredItem(Page& page, const GatheredItem& item) {
-  if (item.title.empty()) return false;
-  auto conn = PageConnection(page);
-  ado::WriteTransaction transaction(*conn);
+namespace {
+
+// The duplicate test and the one write it chooses. False when the write
+// failed (its own trap has logged it).
+bool TestAndWrite(Page& page, ado::Connection& conn, const GatheredItem& item) {
   const Variant address(text::Left(item.url, kStoredUrlLength));
-  auto found = conn->Execute("select id,url from db where url=?", std::span(&address, 1));
+  auto found = conn.Execute("select id,url from db where url=?", std::span(&address, 1));
   page.Prop(kRs) = Variant(found);
+  const uint64_t failures = TrappedCount();
   if (HasNoRows(*found)) {
     std::vector<Variant> args = {Variant(item.title), Variant(item.content), Variant(item.url),
                                  page.Prop(kUrl)};
@@ -80,8 +84,40 @@ bool StoreGatheredItem(Page& page, const GatheredItem& item) {
   }
   found->Close();
   page.Prop(kRs) = Variant::Nothing();
+  return TrappedCount() == failures;
+}
+
+}  // namespace
+
+bool StoreGatheredItem(Page& page, const GatheredItem& item) {
+  if (item.title.empty()) return false;
+  auto conn = PageConnection(page);
+  if (conn->InTransaction()) {
+    // One item of a result page: undone alone when its write fails.
+    ado::Savepoint savepoint(*conn);
+    if (!TestAndWrite(page, *conn, item)) savepoint.Rollback();
+    return true;
+  }
+  ado::WriteTransaction transaction(*conn);
+  TestAndWrite(page, *conn, item);
   transaction.Commit();
   return true;
+}
+
+void StoreGatheredPage(Page& page, const std::function<void()>& gather) {
+  auto conn = PageConnection(page);
+  ado::WriteTransaction transaction(*conn);
+  try {
+    gather();
+  } catch (...) {
+    // The items stored before the failure stay stored, as they would
+    // have one by one.
+    if (conn->InTransaction()) transaction.Commit();
+    throw;
+  }
+  // The items of a failure that ended the transaction are lost with it;
+  // those after it were stored one by one.
+  if (conn->InTransaction()) transaction.Commit();
 }
 
 }  // namespace brisvane::gathering

@@ -4,6 +4,7 @@
 #ifndef BRISVANE_GATHERING_RUN_STORE_H_
 #define BRISVANE_GATHERING_RUN_STORE_H_
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ struct GatheredItem {
 // (a failed fetch or cut must not blank a stored record): false then.
 // A failing test raises to the caller's block.
 bool StoreGatheredItem(Page& page, const GatheredItem& item);
+
+// Runs `gather`, which stores the items of one result page through
+// StoreGatheredItem, in one write transaction: the page costs one disk sync
+// instead of one per item. Each item is a savepoint of its own, so a failing
+// item is undone alone (and logged by its procedure's trap) while the
+// others are stored. What was stored before a failure that raises out of
+// `gather` is kept.
+void StoreGatheredPage(Page& page, const std::function<void()>& gather);
 
 // Add (Title, Content, Url, Source_Url[, ImageText]) and Edit (id, Title,
 // Content) of the run pages.

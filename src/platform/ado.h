@@ -5,7 +5,10 @@
 // both ways do the same thing.
 //
 // Reads stream: a read-only recordset holds one prepared statement and steps it, so
-// Move n costs time, not memory. Field values come as Variants: Null for no
+// Move n costs time, not memory. The few query shapes of the paged lists
+// run as faster statements that give the same rows (ado_plan.h): LIKE
+// candidates from trigram indexes, and a Move over a whole list that seeks
+// its row on the id index. Field values come as Variants: Null for no
 // value, Long for whole numbers that fit 32 bits (Double beyond), Double,
 // String, and Date for the date columns (text columns named "time" or
 // ending in "_time", stored as "YYYY-MM-DD HH:MM:SS").
@@ -86,6 +89,8 @@ class Connection : public Object {
   void BeginImmediate();
   void Commit();
   void Rollback();
+  // True inside a transaction that BeginImmediate (or BeginTrans) began.
+  bool InTransaction() const;
 
   // Late binding: Open, Execute, Close, BeginTrans, CommitTrans,
   // RollbackTrans, State, ConnectionString.
@@ -114,6 +119,21 @@ class WriteTransaction {
  private:
   Connection& conn_;
   bool done_ = false;
+};
+
+// A savepoint inside the open transaction, for work that must be undone
+// alone: Rollback undoes what was done since construction; either way the
+// savepoint is released on destruction.
+class Savepoint {
+ public:
+  explicit Savepoint(Connection& conn);
+  ~Savepoint();
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+  void Rollback();
+
+ private:
+  Connection& conn_;
 };
 
 class Recordset : public Object {
@@ -206,6 +226,11 @@ void CloseIdleConnections();
 // Creates a new database file (refused when the path exists) in WAL mode
 // and runs `schema_sql` in it. The one way this layer makes a file.
 void CreateDatabaseFile(const std::string& path, std::string_view schema_sql);
+
+// Reads of the pages' list shapes run faster equivalents by default (see
+// ado_plan.h); off, every statement runs as written and Move steps every
+// row. For tests and benchmarks that compare the two.
+void UseFasterPlans(bool on);
 
 // Commits the write transactions that updatable recordsets of this thread
 // still hold: the host calls it after every page, so a page that stopped

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "platform/ado.h"
 #include "platform/ado_internal.h"
 #include "runtime/object_factory.h"
@@ -91,6 +93,10 @@ void Connection::Commit() { database()->Exec("COMMIT"); }
 
 void Connection::Rollback() { database()->Exec("ROLLBACK"); }
 
+bool Connection::InTransaction() const {
+  return db_ && db_->handle && sqlite3_get_autocommit(db_->handle) == 0;
+}
+
 Variant Connection::Invoke(std::string_view name, std::span<Variant> args) {
   if (NamesEqual(name, "Open")) {
     Open(args.empty() ? connection_string_ : TextArg(args, 0));
@@ -144,6 +150,19 @@ void WriteTransaction::Commit() {
   conn_.Commit();
   done_ = true;
 }
+
+Savepoint::Savepoint(Connection& conn) : conn_(conn) { conn_.database()->Exec("SAVEPOINT item"); }
+
+Savepoint::~Savepoint() {
+  if (!conn_.InTransaction()) return;  // gone with a failure that ended it
+  try {
+    conn_.database()->Exec("RELEASE item");
+  } catch (const std::exception&) {
+    // The transaction ends with its own commit or rollback.
+  }
+}
+
+void Savepoint::Rollback() { conn_.database()->Exec("ROLLBACK TO item"); }
 
 void RegisterAdoObjects() {
   RegisterProgId("ADODB.Connection", [] { return ObjectRef(std::make_shared<Connection>()); });

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/ado_internal.h"
+#include "platform/ado_plan.h"
 #include "platform/sql_dialect.h"
 #include "runtime/object.h"
 
@@ -125,6 +126,9 @@ void Cursor::Step(int32_t rows) {
   if (adding || HasChanges()) Update();
   has_row = false;
   row.clear();
+  const bool seeks = WorthSeeking(*this, rows);
+  at_first = false;
+  if (seeks) return SeekRows(*this, rows);
   for (int32_t k = 0; k < rows && !done; ++k) Advance();
 }
 
@@ -152,8 +156,11 @@ void Cursor::ClearChanges() {
 
 std::shared_ptr<Cursor> Run(const std::shared_ptr<Database>& db, std::string_view sql,
                             std::span<const Variant> params, bool updatable, int32_t* changes) {
-  StmtPtr stmt = db->Prepare(sql::Translate(sql));
-  BindAll(stmt.get(), params);
+  // Writers run as written; reads may run a faster equivalent (ado_plan.h).
+  Plan plan = updatable ? Plan{sql::Translate(sql), {params.begin(), params.end()}, nullptr}
+                        : PlanQuery(*db, sql::Translate(sql), params);
+  StmtPtr stmt = db->Prepare(plan.sql);
+  BindAll(stmt.get(), plan.params);
   if (sqlite3_column_count(stmt.get()) == 0) {
     const int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) RaiseDriver(db->handle);
@@ -174,6 +181,8 @@ std::shared_ptr<Cursor> Run(const std::shared_ptr<Database>& db, std::string_vie
     cursor->ReadAhead();
   }
   cursor->empty = !cursor->Advance();
+  cursor->seek = std::move(plan.seek);
+  cursor->at_first = true;
   db->cursors.push_back(cursor);
   if (db->cursors.size() > 8) std::erase_if(db->cursors, [](auto& w) { return w.expired(); });
   return cursor;

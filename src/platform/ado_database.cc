@@ -215,6 +215,11 @@ std::shared_ptr<Database> OpenDatabase(const std::string& path) {
     FailFirstRead(db->handle, path);
   }
   db->open_mark = std::make_unique<dbfiles::OpenDatabaseMark>(path);
+  try {
+    UpgradeLayout(*db);
+  } catch (const ScriptError& e) {
+    FailOpen("Could not add the indexes to '" + path + "': " + e.description());
+  }
   return db;
 }
 

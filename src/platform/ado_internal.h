@@ -40,6 +40,7 @@ inline constexpr int32_t kErrBackward = 3220;
 [[noreturn]] void RaiseDriver(std::string description);
 
 struct Cursor;
+struct OffsetSeek;
 
 struct StmtDeleter {
   void operator()(sqlite3_stmt* stmt) const;
@@ -93,7 +94,9 @@ struct Database {
 };
 
 // Opens an existing database file for reading and writing; never creates.
+// A file of an older layout gets the schema's aids first (ado_upgrade.cc).
 std::shared_ptr<Database> OpenDatabase(const std::string& path);
+void UpgradeLayout(Database& db);
 
 // The same through the connection pool (ado_pool.cc): a handle another
 // page gave back clean, when the file is still the one it opened, else a
@@ -147,6 +150,10 @@ struct Cursor {
   bool adding = false;
   std::vector<Variant> pending;
   std::vector<bool> assigned;
+  // A read of a whole list can seek a Move from its first row on the id
+  // index (ado_plan.h); null when it cannot.
+  std::shared_ptr<const OffsetSeek> seek;
+  bool at_first = false;  // on the first row, never moved
 
   ~Cursor();
   void Close();

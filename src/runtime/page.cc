@@ -124,7 +124,14 @@ void Page::SetProperty(std::string_view name, const ObjectRef& value) {
   Prop(name) = Variant(value);
 }
 
+namespace {
+thread_local uint64_t trapped_count = 0;
+}  // namespace
+
+uint64_t TrappedCount() { return trapped_count; }
+
 void LogTrapped(const std::string& label, const std::exception& e) {
+  ++trapped_count;
   const auto* script = dynamic_cast<const ScriptError*>(&e);
   LogError(label + (script ? script->description() : std::string(e.what())));
 }

@@ -6,6 +6,7 @@
 #ifndef BRISVANE_RUNTIME_PAGE_H_
 #define BRISVANE_RUNTIME_PAGE_H_
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -116,6 +117,9 @@ void RunTrapped(const std::string& label, F&& body);
 template <class MakeLabel, class F>
 void RunTrappedLabelled(MakeLabel&& make_label, F&& body);
 void LogTrapped(const std::string& label, const std::exception& e);
+// How many failures the traps of this thread have logged so far: two
+// readings around a trapped call tell whether it failed.
+uint64_t TrappedCount();
 
 // Ends the response early: Response.End, then the end-of-response signal.
 [[noreturn]] void EndResponse();

@@ -12,6 +12,12 @@
 --   'YYYY-MM-DD HH:MM:SS' (they sort and compare as text in time order);
 --   the database access layer reads them as dates.
 -- * Length limits are the largest that the writing pages produce.
+--
+-- A line "-- aids: NAME" starts the indexes that only speed the pages up
+-- (they change no result). A new file gets them with its tables; a file
+-- laid out before they existed gets them on its first open (the database
+-- layer runs the section once, in one transaction, and records it in
+-- user_version). So every statement there must work on a full database.
 
 -- database: site
 
@@ -93,6 +99,70 @@ CREATE TABLE gather_id_web (
   range TEXT COLLATE NOCASE NOT NULL DEFAULT ''
 ) STRICT;
 
+-- aids: site
+
+-- COUNT(*) takes the narrowest index there is; one on id alone is a tenth
+-- of the table's size. The database layer also walks it to find where a
+-- deep page starts.
+CREATE INDEX IF NOT EXISTS db_id ON db (id);
+-- A LIKE of two characters cannot use the trigram index: its scan reads
+-- this copy of the titles, newest first, instead of the whole table. The
+-- database layer looks for indexes named TABLE_id_COLUMN.
+CREATE INDEX IF NOT EXISTS db_id_title ON db (id, title);
+
+-- Trigram indexes of the searched texts, named TABLE_COLUMN_trigram, with
+-- their lists of trigrams, TABLE_COLUMN_trigram_terms: the database layer
+-- looks for them and takes their rows as candidates for a LIKE '%...%' on
+-- that column, which it still evaluates on every candidate. Each text is
+-- indexed with two characters U+0001 after it, so that every character of
+-- it begins a trigram: a pattern of one or two characters finds its
+-- candidates through the trigrams that begin with it. They hold no copy of
+-- the text (content '') and keep only row ids (detail none). The triggers
+-- keep them in step with every write, whoever makes it; a delete names the
+-- text exactly as it was indexed.
+CREATE VIRTUAL TABLE IF NOT EXISTS db_title_trigram USING fts5(title, content='',
+  tokenize='trigram', detail='none', columnsize=0);
+CREATE VIRTUAL TABLE IF NOT EXISTS db_title_trigram_terms USING fts5vocab(db_title_trigram, 'row');
+INSERT INTO db_title_trigram (rowid, title) SELECT id, title || char(1, 1) FROM db;
+CREATE VIRTUAL TABLE IF NOT EXISTS db_content_trigram USING fts5(content, content='',
+  tokenize='trigram', detail='none', columnsize=0);
+CREATE VIRTUAL TABLE IF NOT EXISTS db_content_trigram_terms USING fts5vocab(db_content_trigram, 'row');
+INSERT INTO db_content_trigram (rowid, content) SELECT id, content || char(1, 1) FROM db;
+CREATE VIRTUAL TABLE IF NOT EXISTS db_url_trigram USING fts5(url, content='',
+  tokenize='trigram', detail='none', columnsize=0);
+CREATE VIRTUAL TABLE IF NOT EXISTS db_url_trigram_terms USING fts5vocab(db_url_trigram, 'row');
+INSERT INTO db_url_trigram (rowid, url) SELECT id, url || char(1, 1) FROM db;
+
+CREATE TRIGGER IF NOT EXISTS db_trigram_insert AFTER INSERT ON db BEGIN
+  INSERT INTO db_title_trigram (rowid, title) VALUES (new.id, new.title || char(1, 1));
+  INSERT INTO db_content_trigram (rowid, content) VALUES (new.id, new.content || char(1, 1));
+  INSERT INTO db_url_trigram (rowid, url) VALUES (new.id, new.url || char(1, 1));
+END;
+CREATE TRIGGER IF NOT EXISTS db_trigram_delete AFTER DELETE ON db BEGIN
+  INSERT INTO db_title_trigram (db_title_trigram, rowid, title)
+    VALUES ('delete', old.id, old.title || char(1, 1));
+  INSERT INTO db_content_trigram (db_content_trigram, rowid, content)
+    VALUES ('delete', old.id, old.content || char(1, 1));
+  INSERT INTO db_url_trigram (db_url_trigram, rowid, url)
+    VALUES ('delete', old.id, old.url || char(1, 1));
+END;
+CREATE TRIGGER IF NOT EXISTS db_trigram_title AFTER UPDATE OF id, title ON db BEGIN
+  INSERT INTO db_title_trigram (db_title_trigram, rowid, title)
+    VALUES ('delete', old.id, old.title || char(1, 1));
+  INSERT INTO db_title_trigram (rowid, title) VALUES (new.id, new.title || char(1, 1));
+END;
+CREATE TRIGGER IF NOT EXISTS db_trigram_content AFTER UPDATE OF id, content ON db BEGIN
+  INSERT INTO db_content_trigram (db_content_trigram, rowid, content)
+    VALUES ('delete', old.id, old.content || char(1, 1));
+  INSERT INTO db_content_trigram (rowid, content) VALUES (new.id, new.content || char(1, 1));
+END;
+CREATE TRIGGER IF NOT EXISTS db_trigram_url AFTER UPDATE OF id, url ON db BEGIN
+  INSERT INTO db_url_trigram (db_url_trigram, rowid, url)
+    VALUES ('delete', old.id, old.url || char(1, 1));
+  INSERT INTO db_url_trigram (rowid, url) VALUES (new.id, new.url || char(1, 1));
+END;
+PRAGMA user_version = 1;
+
 -- database: keyword
 
 CREATE TABLE keyword (
@@ -100,3 +170,26 @@ CREATE TABLE keyword (
   keyword TEXT COLLATE NOCASE,
   hot INTEGER NOT NULL DEFAULT 0
 ) STRICT;
+
+-- aids: keyword
+
+-- As for table db: the count and the deep pages walk the id index, and
+-- the filter takes its candidates from the trigram index.
+CREATE INDEX IF NOT EXISTS keyword_id ON keyword (id);
+CREATE VIRTUAL TABLE IF NOT EXISTS keyword_keyword_trigram USING fts5(keyword, content='',
+  tokenize='trigram', detail='none', columnsize=0);
+CREATE VIRTUAL TABLE IF NOT EXISTS keyword_keyword_trigram_terms USING fts5vocab(keyword_keyword_trigram, 'row');
+INSERT INTO keyword_keyword_trigram (rowid, keyword) SELECT id, keyword || char(1, 1) FROM keyword;
+CREATE TRIGGER IF NOT EXISTS keyword_trigram_insert AFTER INSERT ON keyword BEGIN
+  INSERT INTO keyword_keyword_trigram (rowid, keyword) VALUES (new.id, new.keyword || char(1, 1));
+END;
+CREATE TRIGGER IF NOT EXISTS keyword_trigram_delete AFTER DELETE ON keyword BEGIN
+  INSERT INTO keyword_keyword_trigram (keyword_keyword_trigram, rowid, keyword)
+    VALUES ('delete', old.id, old.keyword || char(1, 1));
+END;
+CREATE TRIGGER IF NOT EXISTS keyword_trigram_update AFTER UPDATE OF id, keyword ON keyword BEGIN
+  INSERT INTO keyword_keyword_trigram (keyword_keyword_trigram, rowid, keyword)
+    VALUES ('delete', old.id, old.keyword || char(1, 1));
+  INSERT INTO keyword_keyword_trigram (rowid, keyword) VALUES (new.id, new.keyword || char(1, 1));
+END;
+PRAGMA user_version = 1;

@@ -8,6 +8,8 @@
 
 #include "gathering/run_common.h"
 #include "gathering/run_numbers.h"
+#include "platform/ado.h"
+#include "runtime/global.h"
 #include "tests/gathering/run_list_fixture.h"
 
 namespace brisvane::testing {
@@ -252,7 +254,13 @@ TEST_F(GatheringBoundsTest, ATimedOutRunEndsBetweenTwoItemsWithoutChaining) {
         {"", "http://v.example/" + std::to_string(i) + ".html", "T" + std::to_string(i), "C"});
   }
   ServeList({{"10", items}});
-  server_->time_out = [this] { return Db("select count(*) from db") == "2"; };
+  // The page's items share one transaction, so only the page's own
+  // connection sees them before the page ends.
+  server_->time_out = [] {
+    auto page = std::dynamic_pointer_cast<Page>(global::LastPageObject());
+    auto conn = ObjectAs<ado::Connection>(page->Prop("conn"));
+    return CLng(conn->Execute("select count(*) as n from db")->Value("n")) == 2;
+  };
   NextRequest({{"ID", "5"}, {"Page_Start", "1"}, {"Page_End", "3"}});
   EXPECT_EQ(RunListPage(54, Rule()), kEndResponseSignal);
   EXPECT_EQ(Db("select group_concat(title, ',') from db"), "t1,t2");

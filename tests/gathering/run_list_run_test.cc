@@ -153,6 +153,30 @@ TEST_F(ListRunTest, AFailingStoreIsLoggedByItsProcedureAndTheRunGoesOn) {
   EXPECT_NE(Body().find("Next_Page"), std::string::npos);
 }
 
+TEST_F(ListRunTest, OneFailingItemOfAPageIsUndoneAloneAndTheOthersAreStored) {
+  ServeList({{"10",
+              {{"", "http://v.example/1.html", "One", "First"},
+               {"", "http://v.example/2.html", "Two", "Second"},
+               {"", "http://v.example/3.html", "Three", "Third"}}}});
+  // The page's items share one transaction; the database refuses the
+  // second item alone.
+  ExecSql(db_,
+          "create trigger refuse_two before insert on db when new.title = 'two' "
+          "begin select raise(abort, 'refused'); end");
+  StartRun("1", "2", "");
+  ASSERT_EQ(RunListPage(54, Rule()), 0);
+  EXPECT_EQ(CStr(Db("select group_concat(title, ',') from (select title from db order by id)")),
+            "one,three");
+  const auto lines = dir_.LogLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\\admin\\gather_list_db_ok.asp, Add: refused"), std::string::npos)
+      << lines[0];
+  EXPECT_NE(Body().find("Next_Page"), std::string::npos);
+  // The stored items are searchable: the trigram index took them.
+  EXPECT_EQ(CLng(Db("select count(*) from db_title_trigram where db_title_trigram match 'hre'")),
+            1);
+}
+
 TEST_F(ListRunTest, EditOfARecordThatIsGoneWritesNothing) {
   auto page = Create(54);
   page->Prop("conn") = Variant(Connect(db_));

@@ -38,12 +38,22 @@ class SchemaTest : public ::testing::Test {
 TEST_F(SchemaTest, EachDatabaseGetsItsOwnTables) {
   const std::string tables =
       "select group_concat(name) from (select name from sqlite_schema "
-      "where type='table' and name not like 'sqlite%' order by name)";
+      "where type='table' and name not like 'sqlite%' and name not like '%trigram%' "
+      "order by name)";
   EXPECT_EQ(CStr(QueryValue(site_, tables)),
             "admin,alphabetical,db,gather_id_web,gather_list_web,sort");
   const std::string keyword =
       testing::MakeDatabase(dir_.path(), "keyword.db", SchemaDatabase::kKeyword);
   EXPECT_EQ(CStr(QueryValue(keyword, tables)), "keyword");
+  // With the aids: the id indexes and one trigram index per searched text.
+  const std::string aids =
+      "select group_concat(name) from (select name from sqlite_schema where name in "
+      "('db_id', 'db_id_title', 'db_title_trigram', 'db_content_trigram', 'db_url_trigram', "
+      "'keyword_id', 'keyword_keyword_trigram') order by name)";
+  EXPECT_EQ(CStr(QueryValue(site_, aids)),
+            "db_content_trigram,db_id,db_id_title,db_title_trigram,db_url_trigram");
+  EXPECT_EQ(CStr(QueryValue(keyword, aids)), "keyword_id,keyword_keyword_trigram");
+  EXPECT_EQ(CStr(QueryValue(site_, "PRAGMA user_version")), "1");
   EXPECT_NE(SchemaSql().find("CREATE TABLE keyword"), std::string_view::npos);
   EXPECT_THROW(CreateDatabaseFile(site_, SchemaDatabase::kSite), ScriptError);
 }

@@ -108,7 +108,7 @@ void KeywordGrid(Page& page, std::span<Variant>, Variant&) {
   response.Write("<br>");
 }
 
-std::string PagerLink(Page& page, int p, bool) {
+std::string PagerLink(Page& page, int64_t p, bool) {
   return "?keyword=" + UrlEncoded(page.Prop(kKeyword)) + "&page=" + std::to_string(p) +
          "&db_count=" + FieldText(page.Prop(kDbCount));
 }

@@ -32,7 +32,9 @@ void TakeTotal(Page& page, const ListingKind& kind, const std::vector<Variant>& 
 }
 
 // The requested page number; it decides which list query runs, before it
-// is corrected into the list.
+// is corrected into the list. It is converted to a 32-bit whole number (by
+// the usual rules: halves to the even neighbour, text, empty or out of range
+// refused): a 16-bit one would stop the pager at page 32,767.
 void TakePageNumber(Page& page) {
   const RequestCollection& query = global::HostRequest().QueryString();
   if (!query.Has("page")) {
@@ -41,7 +43,7 @@ void TakePageNumber(Page& page) {
     return;
   }
   page.Prop(kPage) = Variant(query.Item("page"));
-  page.Prop(kCurrentPage) = Variant(CInt(page.Prop(kPage)));
+  page.Prop(kCurrentPage) = Variant(CLng(page.Prop(kPage)));
 }
 
 void ShowRowsAndPager(Page& page, int rows_per_page) {
@@ -65,6 +67,8 @@ void ShowPage(Page& page, int rows_per_page) {
   page.Prop(kCurrentPage) = WholeNumber(current);
   const int64_t offset = (current - 1) * rows_per_page;
   if (current != 1 && static_cast<double>(offset) < total) {
+    // Only a carried total beyond the table's rows gets here with more.
+    if (offset > INT32_MAX) RaiseRuntime(kErrOverflow);
     RecordsetOf(page).Move(static_cast<int32_t>(offset));
   } else if (current != 1) {
     page.Prop(kCurrentPage) = Variant(int16_t{1});

@@ -4,6 +4,7 @@
 #ifndef BRISVANE_CATALOGUE_RECORDS_PAGED_LISTING_H_
 #define BRISVANE_CATALOGUE_RECORDS_PAGED_LISTING_H_
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ struct PagerKind {
   // The query part of the link to page `p` ("?page=2&db_count=45");
   // `first_link` for the link labelled first page, which some pagers
   // write without the total so that the next request counts again.
-  std::string (*link)(Page& page, int p, bool first_link) = nullptr;
+  std::string (*link)(Page& page, int64_t p, bool first_link) = nullptr;
   std::string_view summary_word;  // "条记录 页次："
 };
 

@@ -10,7 +10,7 @@
 namespace brisvane::catalogue::records {
 namespace {
 
-std::string Link(Page& page, const PagerKind& kind, int p, std::string_view label,
+std::string Link(Page& page, const PagerKind& kind, int64_t p, std::string_view label,
                  bool first_link = false) {
   std::string out = "<a href='" + kind.link(page, p, first_link) + "'>";
   out.append(label);
@@ -32,7 +32,7 @@ void Pager(Page& page, std::span<Variant> args, const PagerKind& kind) {
   if (args.size() != 2) RaiseRuntime(kErrWrongArgCount);
   Response& response = global::HostResponse();
   const int64_t pages = PageCount(args[0], args[1]);
-  const int current = CLng(page.Prop(kCurrentPage));
+  const int64_t current = CLng(page.Prop(kCurrentPage));
   if (current < 2) {
     response.Write("第一页 上一页 ");
   } else {
@@ -42,7 +42,7 @@ void Pager(Page& page, std::span<Variant> args, const PagerKind& kind) {
     response.Write("下一页 最后一页 ");
   } else {
     response.Write(Link(page, kind, current + 1, "下一页"));
-    response.Write(Link(page, kind, static_cast<int>(pages), "最后一页"));
+    response.Write(Link(page, kind, pages, "最后一页"));
   }
   std::string summary = "共" + CStr(args[0]);
   summary.append(kind.summary_word);

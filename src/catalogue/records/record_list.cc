@@ -115,14 +115,14 @@ void RecordRows(Page& page, std::span<Variant>, Variant&) {
   response.Write("<br>");
 }
 
-std::string SearchLink(Page& page, int p, bool first_link) {
+std::string SearchLink(Page& page, int64_t p, bool first_link) {
   std::string link = "?";
   link += SearchQuery(page) + "&page=" + std::to_string(p);
   if (!first_link) link += "&db_count=" + FieldText(page.Prop(kDbCount));
   return link;
 }
 
-std::string ListLink(Page& page, int p, bool first_link) {
+std::string ListLink(Page& page, int64_t p, bool first_link) {
   std::string link = "?page=" + std::to_string(p);
   if (!first_link) link += "&db_count=" + FieldText(page.Prop(kDbCount));
   return link;

@@ -111,7 +111,9 @@ TEST_F(PagedListingTest, FourKeywordsMakeOneFullRowAndOneWithTwoEmptyCells) {
 
 TEST_F(PagedListingTest, APageNumberThatCannotBeConvertedEndsTheListingWithOneLogLine) {
   AddKeywords(5);
-  for (const char* page : {"abc", "", "40000"}) {
+  // The page number is a 32-bit whole number: 40000 is a page (the last
+  // one here), one past the 32-bit range is not.
+  for (const char* page : {"abc", "", "2147483648", "-2147483649"}) {
     SCOPED_TRACE(page);
     NextRequest();
     host_.session->Remove("url");
