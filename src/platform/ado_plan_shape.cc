@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ado_plan.h"
+#include "platform/sql_dialect.h"
 
 namespace brisvane::ado::internal {
 namespace {
@@ -33,21 +34,6 @@ bool WordAt(std::string_view s, size_t pos, std::string_view word) {
   return end == s.size() || !IsNameChar(s[end]);
 }
 
-// One past a quoted run that starts at `pos`; a doubled quote stands for
-// itself. An unclosed run ends the text.
-size_t QuotedEnd(std::string_view s, size_t pos) {
-  const char close = s[pos] == '[' ? ']' : s[pos];
-  for (size_t i = pos + 1; i < s.size(); ++i) {
-    if (s[i] != close) continue;
-    if (close != ']' && i + 1 < s.size() && s[i + 1] == close) {
-      ++i;
-      continue;
-    }
-    return i + 1;
-  }
-  return s.size();
-}
-
 // The first of `words` outside quotes and parentheses from `from`: its
 // position, or npos. `question_marks` counts the "?" passed on the way.
 size_t FindTopWord(std::string_view s, size_t from, std::initializer_list<std::string_view> words,
@@ -56,7 +42,7 @@ size_t FindTopWord(std::string_view s, size_t from, std::initializer_list<std::s
   for (size_t i = from; i < s.size();) {
     const char c = s[i];
     if (c == '\'' || c == '"' || c == '[' || c == '`') {
-      i = QuotedEnd(s, i);
+      i = sql::QuotedEnd(s, i);
       continue;
     }
     if (c == '(') ++depth;
@@ -100,7 +86,7 @@ void ReadLike(QueryShape& shape) {
   if (!TakeWords(rest, {"like"})) return;
   if (rest == "?") {
     shape.like_bound = true;
-  } else if (rest.size() >= 2 && rest.front() == '\'' && QuotedEnd(rest, 0) == rest.size() &&
+  } else if (rest.size() >= 2 && rest.front() == '\'' && sql::QuotedEnd(rest, 0) == rest.size() &&
              rest.back() == '\'') {
     std::string text;
     for (size_t i = 1; i + 1 < rest.size(); ++i) {

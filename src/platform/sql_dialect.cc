@@ -33,20 +33,6 @@ size_t SkipBlanks(std::string_view s, size_t pos) {
   return pos;
 }
 
-// The end (one past) of a quoted run that starts at `pos` with `open`; a
-// doubled closing quote stands for itself. An unclosed run ends the text.
-size_t QuotedEnd(std::string_view s, size_t pos, char close) {
-  for (size_t i = pos + 1; i < s.size(); ++i) {
-    if (s[i] != close) continue;
-    if (close != ']' && i + 1 < s.size() && s[i + 1] == close) {
-      ++i;
-      continue;
-    }
-    return i + 1;
-  }
-  return s.size();
-}
-
 [[noreturn]] void DateSyntaxError(std::string_view literal) {
   RaisePlatform("Syntax error in date in query expression '" + std::string(literal) + "'.", "SQL");
 }
@@ -59,7 +45,7 @@ std::string TranslateDates(std::string_view s) {
   while (i < s.size()) {
     const char c = s[i];
     if (c == '\'' || c == '"' || c == '[') {
-      const size_t end = QuotedEnd(s, i, c == '[' ? ']' : c);
+      const size_t end = QuotedEnd(s, i);
       out.append(s.substr(i, end - i));
       i = end;
     } else if (c == '#') {
@@ -117,6 +103,19 @@ std::string StoredDateText(DateValue d) {
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
                 t.minute, t.second);
   return buf;
+}
+
+size_t QuotedEnd(std::string_view s, size_t pos) {
+  const char close = s[pos] == '[' ? ']' : s[pos];
+  for (size_t i = pos + 1; i < s.size(); ++i) {
+    if (s[i] != close) continue;
+    if (close != ']' && i + 1 < s.size() && s[i + 1] == close) {
+      ++i;
+      continue;
+    }
+    return i + 1;
+  }
+  return s.size();
 }
 
 }  // namespace brisvane::sql

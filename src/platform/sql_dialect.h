@@ -21,6 +21,11 @@ std::string Translate(std::string_view statement);
 // compares as text in time order. A date without time of day gets 00:00:00.
 std::string StoredDateText(DateValue d);
 
+// One past the quoted run or bracketed name that starts at `pos` (at a
+// ', ", ` or [); a doubled closing quote stands for itself. An unclosed run
+// ends the text.
+size_t QuotedEnd(std::string_view s, size_t pos);
+
 }  // namespace brisvane::sql
 
 #endif  // BRISVANE_PLATFORM_SQL_DIALECT_H_
