@@ -323,11 +323,24 @@ def start_php(tmp, site, children, procs):
     raise RuntimeError("php-fpm did not start")
 
 
+def print_static(static):
+    for conns in sorted(static):
+        ratios = sorted(h[0] / h[2] for h in static[conns])
+        print("static at %2d connections: host/nginx requests/s %.2f%s" %
+              (conns, ratios[len(ratios) // 2],
+               " (median of %s)" % ", ".join("%.2f" % r for r in ratios)
+               if len(ratios) > 1 else ""))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build-dir", default=os.path.join(ROOT, "build/release"))
     ap.add_argument("--seconds", type=int, default=5)
     ap.add_argument("--threads", type=int, default=16, help="host connection threads")
+    ap.add_argument("--static-rounds", type=int, default=3,
+                    help="rounds of the static file at 64 connections (the ratio is their median)")
+    ap.add_argument("--static-only", action="store_true",
+                    help="only the static file rows")
     args = ap.parse_args()
     host_bin = os.path.join(args.build_dir, "brisvane-host")
     for tool in ("wrk", "nginx"):
@@ -403,13 +416,17 @@ def main():
         print("| target | connections | requests/s | p99 ms | non-2xx | nginx static "
               "requests/s | nginx static p99 ms |")
         print("|---|---|---|---|---|---|---|")
-        for conns in (1, 8):
+        for conns in () if args.static_only else (1, 8):
             run("host desktop.asp, one session", host + "/admin/desktop.asp", conns, cookie=one)
         static = {}
-        for conns in (1, 8, 64, 64, 64):
-            # At 64 connections three rounds: the ratio is their median.
+        for conns in [1, 8] + [64] * args.static_rounds:
+            # At 64 connections several rounds: the ratio is their median.
             static.setdefault(conns, []).append(
                 run("host static %d B" % size, host + STATIC, conns))
+        if args.static_only:
+            print()
+            print_static(static)
+            return
         many_kw = {"cookie_file": host_cookies, "lua": lua}
         alone = run("host desktop.asp, 64 sessions", host + "/admin/desktop.asp", 64, **many_kw)
         db_host = run("host db_edit.asp?id=1, 64 sessions", host + "/admin/db_edit.asp?id=1",
@@ -437,12 +454,7 @@ def main():
                       host + "/admin/inc/code.asp", 64)
 
         print()
-        for conns in (1, 8, 64):
-            ratios = sorted(h[0] / h[2] for h in static[conns])
-            print("static at %2d connections: host/nginx requests/s %.2f%s" %
-                  (conns, ratios[len(ratios) // 2],
-                   " (median of %s)" % ", ".join("%.2f" % r for r in ratios)
-                   if len(ratios) > 1 else ""))
+        print_static(static)
         print("new session at 100,000 / at 100: requests/s %.2f, p99 %.2f (%.2f / %.2f ms)" %
               (at_100k[0] / at_100[0], at_100k[1] / at_100[1], at_100k[1], at_100[1]))
         print("desktop.asp p99 with stalled gatherings / without: %.2f (%.2f / %.2f ms)" %

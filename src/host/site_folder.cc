@@ -67,6 +67,19 @@ SiteFolder::Result SiteFolder::Open(const std::string& relative_in, Want want, i
   return OpenBeneath(relative, want, fd, st);
 }
 
+bool SiteFolder::Look(const std::string& relative, struct stat* st) const {
+  if (root_fd_ < 0 || walk_ != Walk::kBeneath || relative.empty()) return false;
+  open_how how{};
+  how.flags = O_PATH | O_CLOEXEC;
+  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  const long found = syscall(SYS_openat2, root_fd_, relative.c_str(), &how, sizeof how);
+  if (found < 0) return false;
+  const int fd = static_cast<int>(found);
+  const bool ok = fstat(fd, st) == 0;
+  close(fd);
+  return ok;
+}
+
 // The folder is opened beneath the root without following any link; the
 // last component is looked at (fstatat, which opens nothing) before it is
 // opened from that folder.

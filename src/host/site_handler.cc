@@ -94,6 +94,9 @@ Route SiteHandler::Prepare(const RequestInfo& info) {
   // opened only if it is a folder.
   if (dbfiles::IsDatabaseName(*relative)) return {TextReply(404, "Not Found"), {}};
   const bool served = IsHostPage(*relative) || IsServedName(*relative);
+  if (served && !IsHostPage(*relative) && info.method != "POST") {
+    if (auto kept = ServeKept(*relative)) return {std::move(*kept), {}};
+  }
   OpenFile file;
   const SiteFolder::Result opened = folder_.Open(
       *relative, served ? SiteFolder::Want::kFileOrFolder : SiteFolder::Want::kFolderOnly, &file.fd,
@@ -106,7 +109,7 @@ Route SiteHandler::Prepare(const RequestInfo& info) {
   const std::string type = StaticContentType(*relative, options_.ansi_code_page);
   if (type.empty()) return {TextReply(404, "Not Found"), {}};
   if (info.method == "POST") return {TextReply(405, "Method Not Allowed"), {}};
-  return {ServeStatic(std::move(file), type), {}};
+  return {ServeStatic(*relative, std::move(file), type), {}};
 }
 
 Route SiteHandler::ServeDirectory(const RequestInfo& info, const std::string& relative_path) {
@@ -126,7 +129,8 @@ Route SiteHandler::ServeDirectory(const RequestInfo& info, const std::string& re
       continue;
     }
     if (IsHostPage(candidate)) return {std::nullopt, candidate};
-    return {ServeStatic(std::move(file), StaticContentType(candidate, options_.ansi_code_page)),
+    return {ServeStatic(candidate, std::move(file),
+                        StaticContentType(candidate, options_.ansi_code_page)),
             {}};
   }
   if (relative_path.empty()) {
@@ -139,9 +143,31 @@ Route SiteHandler::ServeDirectory(const RequestInfo& info, const std::string& re
   return {TextReply(403, "Forbidden"), {}};  // no directory listing
 }
 
-HandlerReply SiteHandler::ServeStatic(OpenFile file, const std::string& content_type) {
+std::optional<HandlerReply> SiteHandler::ServeKept(const std::string& relative_path) {
+  if (!static_files_.Holds(relative_path)) return std::nullopt;
+  struct stat st {};
+  // The same walk and refusals as an open, with nothing opened for reading.
+  if (!folder_.Look(relative_path, &st) || !S_ISREG(st.st_mode) ||
+      dbfiles::IsOpenDatabase(st.st_dev, st.st_ino)) {
+    return std::nullopt;
+  }
+  StaticFileCache::Bytes bytes = static_files_.Find(relative_path, st);
+  if (!bytes) return std::nullopt;
+  HandlerReply r;
+  r.reply.headers.emplace_back("Content-Type",
+                               StaticContentType(relative_path, options_.ansi_code_page));
+  r.kept_body = std::move(bytes);
+  return r;
+}
+
+HandlerReply SiteHandler::ServeStatic(const std::string& relative_path, OpenFile file,
+                                      const std::string& content_type) {
   HandlerReply r;
   r.reply.headers.emplace_back("Content-Type", content_type);
+  if (auto bytes = static_files_.Read(relative_path, file.fd, file.st)) {
+    r.kept_body = std::move(bytes);
+    return r;  // `file` closes here
+  }
   r.file_size = static_cast<uint64_t>(file.st.st_size);
   r.file_fd = std::exchange(file.fd, -1);
   return r;

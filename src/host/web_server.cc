@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "connection_deadlines.h"
@@ -78,6 +79,8 @@ ConnectionDeadlines::Watch* WatchOf(MHD_Connection* c) {
   const MHD_ConnectionInfo* ci = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
   return ci ? static_cast<ConnectionDeadlines::Watch*>(ci->socket_context) : nullptr;
 }
+
+void ReleaseKept(void* held) { delete static_cast<std::shared_ptr<const std::string>*>(held); }
 
 HandlerReply Busy() {
   HandlerReply r = TextReply(503, "Service Unavailable");
@@ -234,7 +237,14 @@ struct WebServer::Impl {
   MHD_Result Send(MHD_Connection* c, Pending* p, HandlerReply r) {
     MHD_Response* resp = nullptr;
     size_t bytes = r.reply.body.size();
-    if (r.file_fd >= 0) {
+    if (r.kept_body) {
+      // MHD sends from the shared bytes and lets them go once done.
+      auto* held = new std::shared_ptr<const std::string>(std::move(r.kept_body));
+      bytes = (*held)->size();
+      resp = MHD_create_response_from_buffer_with_free_callback_cls(
+          bytes, const_cast<char*>((*held)->data()), &ReleaseKept, held);
+      if (!resp) delete held;
+    } else if (r.file_fd >= 0) {
       resp = MHD_create_response_from_fd64(r.file_size, r.file_fd);
       bytes = static_cast<size_t>(r.file_size);
       if (!resp) close(r.file_fd);

@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "tests/host/host_fixture.h"
 
@@ -48,6 +50,34 @@ TEST_F(RobustnessTest, ServesStaticFilesButNothingOutsideTheSite) {
   HttpAnswer folder = Client().Get("/css");
   EXPECT_EQ(folder.status, 301);
   EXPECT_EQ(folder.Header("Location"), "/css/");
+}
+
+// Small static files are answered from memory once they have not changed
+// for a moment; the copy must go as soon as the file on disk is another.
+TEST_F(RobustnessTest, AKeptStaticFileIsServedAnewOnceChangedReplacedOrGone) {
+  for (const char* name : {"css/w.css", "css/r.css", "css/l.css", "css/d.css"}) {
+    WriteSiteFile(site_, name, "first");
+  }
+  WriteSiteFile(site_, "spare/r.css", "third");
+  // Kept only once both its times are a whole second behind.
+  struct stat st {};
+  ASSERT_EQ(stat((site_ + "/spare/r.css").c_str(), &st), 0);
+  while (std::time(nullptr) <= st.st_ctim.tv_sec + 1) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  Start();
+  for (const char* target : {"/css/w.css", "/css/r.css", "/css/l.css", "/css/d.css"}) {
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Client().Get(target).body, "first") << target;
+  }
+  WriteSiteFile(site_, "css/w.css", "again");  // in place, same size
+  EXPECT_EQ(Client().Get("/css/w.css").body, "again");
+  std::filesystem::rename(site_ + "/spare/r.css", site_ + "/css/r.css");
+  EXPECT_EQ(Client().Get("/css/r.css").body, "third");
+  std::filesystem::remove(site_ + "/css/l.css");
+  std::filesystem::create_symlink("w.css", site_ + "/css/l.css");
+  EXPECT_EQ(Client().Get("/css/l.css").status, 404);
+  std::filesystem::remove(site_ + "/css/d.css");
+  EXPECT_EQ(Client().Get("/css/d.css").status, 404);
 }
 
 TEST_F(RobustnessTest, TheSiteRootLeadsToTheAdministrationUnlessTheSiteHasAHomePage) {

@@ -39,6 +39,13 @@ class SiteFolder {
   // database names already (dbfiles::IsDatabaseName).
   Result Open(const std::string& relative, Want want, int* fd, struct stat* st) const;
 
+  // The status of the file or folder `relative` names, found by the same
+  // walk (beneath the root, no link) but without opening it for reading:
+  // an O_PATH descriptor reads nothing, and closing one leaves every POSIX
+  // lock of the file alone. False where it is missing, refused, or where
+  // the kernel lacks openat2 (callers then Open).
+  bool Look(const std::string& relative, struct stat* st) const;
+
   const std::string& root() const { return root_; }
 
  private:

@@ -18,13 +18,16 @@
 #include "host/login_throttle.h"
 #include "host/session_store.h"
 #include "host/site_folder.h"
+#include "host/static_file_cache.h"
 
 namespace brisvane::host {
 
-// A reply whose body is either in memory or an open file to send.
+// A reply whose body is in memory, kept bytes shared with the static file
+// cache, or an open file to send.
 struct HandlerReply {
   Reply reply;
-  int file_fd = -1;  // owned by the receiver when >= 0
+  std::shared_ptr<const std::string> kept_body;  // the body, when set
+  int file_fd = -1;                              // owned by the receiver when >= 0
   uint64_t file_size = 0;
 };
 
@@ -61,7 +64,10 @@ class SiteHandler {
     int fd = -1;
     struct stat st {};
   };
-  HandlerReply ServeStatic(OpenFile file, const std::string& content_type);
+  // A static file from the kept copy, if it is still the file on disk.
+  std::optional<HandlerReply> ServeKept(const std::string& relative_path);
+  HandlerReply ServeStatic(const std::string& relative_path, OpenFile file,
+                           const std::string& content_type);
   // A directory: its default page, or a redirect to the address with "/".
   Route ServeDirectory(const RequestInfo& info, const std::string& relative_path);
 
@@ -69,6 +75,7 @@ class SiteHandler {
   SessionStore sessions_;
   HostPageRunner runner_;
   SiteFolder folder_;
+  StaticFileCache static_files_;
   std::shared_ptr<SharedApplication> application_;
   LoginThrottleTable login_throttle_;
 };
