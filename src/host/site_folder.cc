@@ -35,6 +35,15 @@ SiteFolder::Result Opened(int fd, int* out, struct stat* st) {
   return SiteFolder::Result::kOpened;
 }
 
+// `relative` opened beneath the root's descriptor with `flags`, never
+// through a symbolic link: the descriptor, or -1 with errno set.
+int OpenNoLinkBeneath(int root_fd, const std::string& relative, int flags) {
+  open_how how{};
+  how.flags = flags;
+  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  return static_cast<int>(syscall(SYS_openat2, root_fd, relative.c_str(), &how, sizeof how));
+}
+
 // "a/b/c" as the folder "a/b" and the name "c"; "c" as "." and "c".
 void Split(const std::string& relative, std::string* folder, std::string* name) {
   const size_t slash = relative.rfind('/');
@@ -69,12 +78,8 @@ SiteFolder::Result SiteFolder::Open(const std::string& relative_in, Want want, i
 
 bool SiteFolder::Look(const std::string& relative, struct stat* st) const {
   if (root_fd_ < 0 || walk_ != Walk::kBeneath || relative.empty()) return false;
-  open_how how{};
-  how.flags = O_PATH | O_CLOEXEC;
-  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-  const long found = syscall(SYS_openat2, root_fd_, relative.c_str(), &how, sizeof how);
-  if (found < 0) return false;
-  const int fd = static_cast<int>(found);
+  const int fd = OpenNoLinkBeneath(root_fd_, relative, O_PATH | O_CLOEXEC);
+  if (fd < 0) return false;
   const bool ok = fstat(fd, st) == 0;
   close(fd);
   return ok;
@@ -89,16 +94,12 @@ SiteFolder::Result SiteFolder::OpenBeneath(const std::string& relative, Want wan
   Split(relative, &folder, &name);
   if (relative.empty()) folder = ".", name = ".";
   if (name == "..") return Result::kOutside;
-  open_how how{};
-  how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-  const long dir = syscall(SYS_openat2, root_fd_, folder.c_str(), &how, sizeof how);
-  if (dir < 0) {
+  const int dir_fd = OpenNoLinkBeneath(root_fd_, folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd < 0) {
     if (errno == ENOSYS) return OpenChecked(relative, want, fd, st);
     if (errno == EXDEV) return Result::kOutside;
     return errno == ELOOP ? Result::kRefused : Result::kMissing;
   }
-  const int dir_fd = static_cast<int>(dir);
   struct stat found {};
   Result r = fstatat(dir_fd, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 ? Admit(found, want)
                                                                              : Result::kMissing;

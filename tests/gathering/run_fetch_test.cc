@@ -50,7 +50,7 @@ TEST_F(FetchProceduresTest, DecodedTextKeepsTabAndLineBreaksButNoOtherControlByt
 TEST_F(FetchProceduresTest, AFailedFetchGivesEmptyAndLogsNothing) {
   web_.Page("/error", "trouble", 500);
   web_.Redirect("/to-file", "file:///etc/passwd");
-  RefusingPort refusing;
+  HeldPort refusing;
   const std::string unreachable = refusing.Url("/x");
   for (const std::string& address :
        {web_.Url("/missing"), web_.Url("/error"), web_.Url("/to-file"), unreachable,

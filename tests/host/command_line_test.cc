@@ -1,13 +1,10 @@
 // The brisvane-host program as a user runs it: what serve says and when,
 // init-site's first password, set-password, and --help.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <sstream>
 
 #include "tests/host/host_process.h"
 #include "tests/host/laid_out_site.h"
+#include "tests/support/fixture_web_server.h"
 
 namespace brisvane::testing {
 namespace {
@@ -21,27 +18,6 @@ std::vector<std::string> Lines(const std::string& text) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
-
-// A socket listening on a free loopback port, so that the port is taken.
-class TakenPort {
- public:
-  TakenPort() : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof addr;
-    if (bind(fd_, reinterpret_cast<sockaddr*>(&addr), length) == 0 && listen(fd_, 1) == 0 &&
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &length) == 0) {
-      port_ = ntohs(addr.sin_port);
-    }
-  }
-  ~TakenPort() { close(fd_); }
-  uint16_t port() const { return port_; }
-
- private:
-  int fd_;
-  uint16_t port_ = 0;
-};
 
 class HostCommandTest : public LaidOutSiteFixture {
  protected:
@@ -57,7 +33,7 @@ class HostCommandTest : public LaidOutSiteFixture {
 
 TEST_F(HostCommandTest, ServeSaysWhereItListensOnlyOnceItListens) {
   {
-    TakenPort taken;
+    HeldPort taken(HeldPort::Mode::kListening);
     ASSERT_NE(taken.port(), 0);
     const std::string port = std::to_string(taken.port());
     HostProcess refused({"serve", "--site", site_, "--port", port});

@@ -139,7 +139,7 @@ TEST_F(XmlHttpTest, AServerThatDoesNotAnswerInTimeGivesAnError) {
 }
 
 TEST_F(XmlHttpTest, AnUnreachableHostIsATransportError) {
-  testing::RefusingPort refusing;
+  testing::HeldPort refusing;
   EXPECT_NE(Fetch(refusing.Url("/page")), "");
 }
 

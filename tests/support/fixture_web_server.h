@@ -117,32 +117,37 @@ class FixtureWebServer {
   std::vector<std::string> requests_;
 };
 
-// A loopback port that refuses connections: bound but never listening, so
-// no other server can take it while the object lives.
-class RefusingPort {
+// A loopback port held for the object's life, so that no other server can
+// take it: bound only, it refuses connections; bound and listening, it is a
+// port some other program already serves.
+class HeldPort {
  public:
-  RefusingPort() : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  enum class Mode { kRefusing, kListening };
+  explicit HeldPort(Mode mode = Mode::kRefusing)
+      : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
     if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        (mode == Mode::kRefusing || listen(fd_, 1) == 0) &&
         getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
       port_ = ntohs(addr.sin_port);
     }
   }
-  ~RefusingPort() {
+  ~HeldPort() {
     if (fd_ >= 0) close(fd_);
   }
-  RefusingPort(const RefusingPort&) = delete;
-  RefusingPort& operator=(const RefusingPort&) = delete;
+  HeldPort(const HeldPort&) = delete;
+  HeldPort& operator=(const HeldPort&) = delete;
+  uint16_t port() const { return port_; }
   std::string Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
 
  private:
   int fd_;
-  int port_ = 0;
+  uint16_t port_ = 0;
 };
 
 }  // namespace brisvane::testing
